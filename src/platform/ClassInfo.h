@@ -1,0 +1,75 @@
+// What the engine knows about a component class: its exact name, its configuration fields and
+// its public methods, each bound by name. Scene data, buttons, delayed calls, the input script
+// and --list-components all go through this description; see Describe.h for how a class
+// writes its own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "Handle.h"
+
+namespace umbral {
+
+class Component;
+
+/// A value in scene data that does not fit its field; the loader adds where it was.
+class FieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Turns a path in scene data into an object of the scene being loaded.
+class RefResolver {
+public:
+    virtual ~RefResolver() = default;
+    /// The object at `path`; throws FieldError when there is none.
+    [[nodiscard]] virtual ObjectRef object(const std::string& path) const = 0;
+};
+
+/// While cloning: maps an object inside the template to its copy, any other to itself.
+class RefMapper {
+public:
+    virtual ~RefMapper() = default;
+    [[nodiscard]] virtual ObjectRef map(const ObjectRef& original) const = 0;
+};
+
+struct FieldInfo {
+    std::string name;
+    /// "bool", "int", "float", "string", "colour", "vec2", "vec3", "object", or "%" for a
+    /// component reference (the class name replaces it), possibly inside "list<...>".
+    std::string typePattern;
+    std::optional<std::type_index> componentType;
+    std::function<void(Component&, const nlohmann::json&, const RefResolver&)> read;
+    std::function<nlohmann::json(const Component&)> write;
+    std::function<void(Component& to, const Component& from, const RefMapper&)> copy;
+};
+
+struct MethodInfo {
+    std::string name;
+    bool takesText = false;
+    std::function<void(Component&, const std::string&)> call;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::optional<std::type_index> base;
+    /// Makes a fresh instance with its defaults; empty for a class that scenes cannot add.
+    std::function<std::unique_ptr<Component>()> make;
+    /// Fields and methods, the base class's first (filled in by the registry).
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    [[nodiscard]] const FieldInfo* findField(std::string_view n) const;
+    [[nodiscard]] const MethodInfo* findMethod(std::string_view n) const;
+};
+
+}  // namespace umbral

@@ -1,0 +1,650 @@
+#include "Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "Button.h"
+#include "ClassInfo.h"
+
+namespace umbral {
+
+namespace {
+// Delayed calls and waits fall due a hair early rather than a frame late when the sums of
+// frame durations round below the exact due time.
+constexpr double kDueSlack = 1e-6;
+
+// Outside text in a log line: control characters shown as \xNN.
+std::string printable(const std::string& text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+// --- Handles -------------------------------------------------------------------------------
+
+GameObject* ObjectRef::get() const { return engine_ ? engine_->object(*this) : nullptr; }
+
+void ObjectRef::setActive(bool active) const {
+    if (GameObject* o = get()) o->setActive(active);
+}
+
+bool ObjectRef::activeSelf() const {
+    const GameObject* o = get();
+    return o && o->activeSelf();
+}
+
+bool ObjectRef::activeInHierarchy() const {
+    const GameObject* o = get();
+    return o && o->activeInHierarchy();
+}
+
+Component* resolveComponent(const ObjectRef& object, uint16_t slot) {
+    GameObject* o = object.get();
+    if (!o || slot >= o->components_.size()) return nullptr;
+    return o->components_[slot].get();
+}
+
+GameObject& Component::object() const { return *object_.get(); }
+
+void Component::invoke(std::string_view method, double delay) const { engine_->schedule(*this, method, delay); }
+
+void Component::invokeRepeating(std::string_view method, double first, double interval) const {
+    engine_->schedule(*this, method, first, interval < 0 ? 0 : interval);
+}
+
+void Component::startRoutine(Routine routine) const { engine_->startRoutine(*this, std::move(routine)); }
+
+void Component::stopAllRoutines() const { engine_->stopRoutines(*this); }
+
+// --- Construction --------------------------------------------------------------------------
+
+Engine::Engine(const Registry& registry, EngineOptions options)
+    : registry_(registry),
+      options_(std::move(options)),
+      random_(options_.seed),
+      storage_(options_.saveDir),
+      physics_(std::make_unique<Physics>(*this)),
+      review_(std::make_unique<DesktopReviewService>()) {}
+
+Engine::~Engine() {
+    for (auto& r : routines_) r->handle.destroy();
+    routines_.clear();
+    const std::vector<ObjectRef> all = [&] {
+        std::vector<ObjectRef> v = roots_;
+        v.insert(v.end(), templates_.begin(), templates_.end());
+        return v;
+    }();
+    for (const ObjectRef& r : all)
+        if (GameObject* o = r.get()) destroyNow(*o);
+}
+
+GameObject* Engine::object(const ObjectRef& ref) const {
+    if (ref.engine() != this || ref.index() >= slots_.size()) return nullptr;
+    const Slot& s = slots_[ref.index()];
+    return (s.generation == ref.generation()) ? s.object.get() : nullptr;
+}
+
+GameObject* Engine::newObject(std::string name) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[index];
+    s.object = std::make_unique<GameObject>(*this, ObjectRef(this, index, s.generation), std::move(name));
+    ++liveObjects_;
+    return s.object.get();
+}
+
+void Engine::attach(GameObject& obj, ObjectRef parent) {
+    GameObject* p = parent.get();
+    if (p) {
+        obj.parent_ = parent;
+        p->children_.push_back(obj.self_);
+    } else {
+        obj.parent_ = {};
+        if (obj.template_)
+            templates_.push_back(obj.self_);
+        else
+            roots_.push_back(obj.self_);
+    }
+    sceneChanged();
+}
+
+void Engine::detach(GameObject& obj) {
+    auto drop = [&](std::vector<ObjectRef>& v) { std::erase(v, obj.self_); };
+    if (GameObject* p = obj.parent_.get())
+        drop(p->children_);
+    else if (obj.template_)
+        drop(templates_);
+    else
+        drop(roots_);
+    obj.parent_ = {};
+    sceneChanged();
+}
+
+ObjectRef Engine::createObject(std::string name, ObjectRef parent) {
+    GameObject* o = newObject(std::move(name));
+    attach(*o, parent);
+    o->inScene_ = true;
+    const GameObject* p = parent.get();
+    refreshActive(*o, p ? p->activeInHierarchy_ : true);
+    return o->self_;
+}
+
+Component& Engine::addComponent(ObjectRef ref, const ClassInfo& cls) {
+    GameObject* o = ref.get();
+    if (!o) throw std::logic_error("addComponent on a missing object");
+    if (!cls.make) throw std::logic_error("class " + cls.name + " cannot be added to an object");
+    if (o->components_.size() >= UINT16_MAX) throw std::logic_error("too many components on " + o->path());
+    auto c = cls.make();
+    c->engine_ = this;
+    c->object_ = ref;
+    c->slot_ = static_cast<uint16_t>(o->components_.size());
+    c->class_ = &cls;
+    Component& out = *c;
+    o->components_.push_back(std::move(c));
+    sceneChanged();
+    if (o->activeInHierarchy_) createComponents(*o);
+    return out;
+}
+
+// --- Activation ----------------------------------------------------------------------------
+
+void Engine::refreshActive(GameObject& obj, bool parentActive) {
+    const bool now = obj.activeSelf_ && parentActive && obj.inScene_ && !obj.template_;
+    if (now != obj.activeInHierarchy_) {
+        obj.activeInHierarchy_ = now;
+        if (now) {
+            createComponents(obj);
+            for (size_t i = 0; i < obj.components_.size(); ++i) {
+                Component& c = *obj.components_[i];
+                if (c.created_) guarded(c, "onActiveChanged", [&] { c.onActiveChanged(true); });
+            }
+        } else {
+            for (size_t i = 0; i < obj.components_.size(); ++i) {
+                Component& c = *obj.components_[i];
+                stopRoutines(c);
+                if (c.created_) guarded(c, "onActiveChanged", [&] { c.onActiveChanged(false); });
+            }
+        }
+    }
+    const std::vector<ObjectRef> kids = obj.children_;
+    for (const ObjectRef& k : kids)
+        if (GameObject* child = k.get(); child && child->parent_.get() == &obj) refreshActive(*child, obj.activeInHierarchy_);
+}
+
+void Engine::createComponents(GameObject& obj) {
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+        Component& c = *obj.components_[i];
+        if (c.created_) continue;
+        c.created_ = true;
+        pendingStarts_.push_back(Ref<Component>(obj.self_, c.slot_));
+        guarded(c, "onCreate", [&] { c.onCreate(); });
+        if (!obj.activeInHierarchy_) break;  // onCreate switched its own object off
+    }
+}
+
+// --- Finding -------------------------------------------------------------------------------
+
+const std::vector<Component*>& Engine::sceneOrder() const {
+    if (!orderDirty_) return order_;
+    order_.clear();
+    std::vector<const GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        if (const GameObject* o = it->get()) stack.push_back(o);
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components_) order_.push_back(c.get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if (const GameObject* k = it->get()) stack.push_back(k);
+    }
+    orderDirty_ = false;
+    return order_;
+}
+
+ObjectRef Engine::findWithTag(std::string_view tag) const {
+    auto all = findAllWithTag(tag);
+    return all.empty() ? ObjectRef{} : all.front();
+}
+
+std::vector<ObjectRef> Engine::findAllWithTag(std::string_view tag) const {
+    std::vector<ObjectRef> out;
+    std::vector<const GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        if (const GameObject* o = it->get()) stack.push_back(o);
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy_) continue;
+        if (o->tag_ == tag) out.push_back(o->self_);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if (const GameObject* k = it->get()) stack.push_back(k);
+    }
+    return out;
+}
+
+ObjectRef Engine::findByPath(std::string_view path) const {
+    const std::vector<ObjectRef>* level = &roots_;
+    if (path.rfind("@templates/", 0) == 0) {
+        level = &templates_;
+        path.remove_prefix(11);
+    }
+    ObjectRef found;
+    while (true) {
+        const size_t cut = path.find('/');
+        const std::string_view name = path.substr(0, cut);
+        found = {};
+        for (const ObjectRef& r : *level)
+            if (const GameObject* o = r.get(); o && o->name_ == name) {
+                found = r;
+                break;
+            }
+        if (found.isNone() || cut == std::string_view::npos) return found;
+        level = &found.get()->children_;
+        path.remove_prefix(cut + 1);
+    }
+}
+
+// --- Cloning and destruction ---------------------------------------------------------------
+
+ObjectRef Engine::copyTree(const GameObject& original, ObjectRef parent, std::map<uint32_t, ObjectRef>& map) {
+    GameObject* o = newObject(original.name_);
+    o->tag_ = original.tag_;
+    o->activeSelf_ = original.activeSelf_;
+    o->local_ = original.local_;
+    if (GameObject* p = parent.get()) {
+        o->parent_ = parent;
+        p->children_.push_back(o->self_);
+    }
+    map[original.self_.index()] = o->self_;
+    for (const ObjectRef& k : original.children_)
+        if (const GameObject* child = k.get()) copyTree(*child, o->self_, map);
+    return o->self_;
+}
+
+ObjectRef Engine::instantiate(ObjectRef originalRef, Vec3 position, ObjectRef parent) {
+    const GameObject* original = originalRef.get();
+    if (!original) return {};
+    std::map<uint32_t, ObjectRef> map;
+    const ObjectRef root = copyTree(*original, {}, map);
+
+    struct Mapper : RefMapper {
+        const std::map<uint32_t, ObjectRef>* table;
+        const Engine* engine;
+        ObjectRef map(const ObjectRef& r) const override {
+            if (!engine->object(r)) return r;
+            auto it = table->find(r.index());
+            return it == table->end() ? r : it->second;
+        }
+    } mapper;
+    mapper.table = &map;
+    mapper.engine = this;
+
+    // Components first on every copy, then fields, so references inside the tree resolve.
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+    for (const auto& [index, copy] : map) pairs.push_back({slots_[index].object.get(), copy.get()});
+    for (auto& [from, to] : pairs)
+        for (const auto& c : from->components_) {
+            auto made = c->class_->make();
+            made->engine_ = this;
+            made->object_ = to->self_;
+            made->slot_ = c->slot_;
+            made->class_ = c->class_;
+            made->enabled = c->enabled;
+            to->components_.push_back(std::move(made));
+        }
+    for (auto& [from, to] : pairs)
+        for (size_t i = 0; i < from->components_.size(); ++i)
+            for (const FieldInfo& f : from->components_[i]->class_->fields) f.copy(*to->components_[i], *from->components_[i], mapper);
+
+    GameObject* r = root.get();
+    attach(*r, parent);
+    r->setPosition(position);
+    std::vector<GameObject*> stack{r};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->inScene_ = true;
+        for (const ObjectRef& k : o->children_) stack.push_back(k.get());
+    }
+    const GameObject* p = parent.get();
+    refreshActive(*r, p ? p->activeInHierarchy_ : true);
+    return root;
+}
+
+void Engine::destroy(ObjectRef ref, double delay) {
+    GameObject* o = ref.get();
+    if (!o) return;
+    if (delay > 0.0) {
+        timers_.push(Timer{time_.now_ + delay, timerSeq_++, ref, 0, nullptr, -1.0});
+        return;
+    }
+    if (o->destroyRequested_) return;
+    o->destroyRequested_ = true;
+    toDestroy_.push_back(ref);
+}
+
+void Engine::keepAcrossLoads(ObjectRef ref) {
+    GameObject* o = ref.get();
+    if (!o) return;
+    while (GameObject* p = o->parent_.get()) o = p;
+    o->keepAcrossLoads_ = true;
+}
+
+void Engine::destroyNow(GameObject& obj) {
+    const std::vector<ObjectRef> kids = obj.children_;
+    for (const ObjectRef& k : kids)
+        if (GameObject* child = k.get()) destroyNow(*child);
+    for (auto& c : obj.components_) {
+        if (c->created_) guarded(*c, "onRemove", [&] { c->onRemove(); });
+        // The component is about to go: its routines' frames go first.
+        for (auto& r : routines_)
+            if (!r->cancelled && r->object == obj.self_ && r->slot == c->slot_) {
+                r->cancelled = true;
+                if (!r->running) {
+                    r->handle.destroy();
+                    r->handle = {};
+                }
+            }
+    }
+    detach(obj);
+    const uint32_t index = obj.self_.index();
+    Slot& s = slots_[index];
+    s.object.reset();
+    if (++s.generation == 0) s.generation = 1;
+    free_.push_back(index);
+    --liveObjects_;
+}
+
+// --- Scheduling ----------------------------------------------------------------------------
+
+void Engine::schedule(const Component& c, std::string_view method, double delay, double interval) {
+    const MethodInfo* m = c.class_->findMethod(method);
+    if (!m) {
+        log_.write("no method '" + std::string(method) + "' on " + c.class_->name + " for a delayed call");
+        return;
+    }
+    timers_.push(Timer{time_.now_ + std::max(delay, 0.0), timerSeq_++, c.object_, c.slot_, m, interval});
+}
+
+void Engine::runTimers() {
+    const uint64_t limit = timerSeq_;  // calls scheduled from here on wait for the next frame
+    while (!timers_.empty()) {
+        const Timer t = timers_.top();
+        if (t.due > time_.now_ + kDueSlack || t.seq >= limit) break;
+        timers_.pop();
+        if (!t.method) {
+            destroy(t.object);
+            continue;
+        }
+        Component* c = resolveComponent(t.object, t.slot);
+        if (!c) continue;  // its object is gone: the call went with it
+        if (t.interval >= 0.0) timers_.push(Timer{t.due + t.interval, timerSeq_++, t.object, t.slot, t.method, t.interval});
+        callMethod(*c, *t.method, {});
+    }
+}
+
+void Engine::callMethod(Component& c, const MethodInfo& m, const std::string& arg) {
+    guarded(c, m.name.c_str(), [&] { m.call(c, arg); });
+}
+
+void Engine::startRoutine(const Component& c, Routine routine) {
+    Routine::Handle h = routine.release();
+    if (!h) return;
+    if (!c.object().activeInHierarchy()) {
+        log_.write("a routine of " + c.class_->name + " on '" + c.object().path() + "' cannot start: the object is off");
+        h.destroy();
+        return;
+    }
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->handle = h;
+    entry->object = c.object_;
+    entry->slot = c.slot_;
+    RoutineEntry& r = *entry;
+    routines_.push_back(std::move(entry));
+    resume(r);
+}
+
+void Engine::stopRoutines(const Component& c) {
+    for (auto& r : routines_)
+        if (!r->cancelled && r->object == c.object_ && r->slot == c.slot_) r->cancelled = true;
+}
+
+void Engine::resume(RoutineEntry& r) {
+    r.running = true;
+    r.lastFrame = time_.frame_;
+    r.handle.resume();
+    r.running = false;
+    auto& promise = r.handle.promise();
+    if (r.handle.done()) {
+        if (promise.error) {
+            try {
+                std::rethrow_exception(promise.error);
+            } catch (const std::exception& e) {
+                log_.write("error in a routine: " + std::string(e.what()));
+            } catch (...) {
+                log_.write("error in a routine");
+            }
+        }
+        r.cancelled = true;
+        return;
+    }
+    if (promise.wait.kind == RoutineWait::Kind::Seconds) r.due = time_.now_ + promise.wait.seconds;
+}
+
+void Engine::runRoutines() {
+    const size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry& r = *routines_[i];
+        if (r.cancelled || r.lastFrame == time_.frame_) continue;
+        if (!resolveComponent(r.object, r.slot)) {
+            r.cancelled = true;
+            continue;
+        }
+        const RoutineWait& w = r.handle.promise().wait;
+        bool ready = false;
+        switch (w.kind) {
+            case RoutineWait::Kind::Frame: ready = true; break;
+            case RoutineWait::Kind::Seconds: ready = time_.now_ + kDueSlack >= r.due; break;
+            case RoutineWait::Kind::Until: ready = !w.until || w.until(); break;
+            case RoutineWait::Kind::None: ready = true; break;
+        }
+        if (ready) resume(r);
+    }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
+        if (!r->cancelled || r->running) return false;
+        if (r->handle) r->handle.destroy();
+        return true;
+    });
+}
+
+// --- The frame -----------------------------------------------------------------------------
+
+template <class F>
+void Engine::guarded(Component& c, const char* event, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        log_.write("error in " + c.class_->name + "." + event + " on '" + c.object().path() + "': " + e.what());
+    }
+}
+
+void Engine::runStarts() {
+    bool progress = true;
+    while (progress && !pendingStarts_.empty()) {
+        progress = false;
+        std::vector<Ref<Component>> batch;
+        batch.swap(pendingStarts_);
+        std::vector<Ref<Component>> keep;
+        for (const auto& ref : batch) {
+            Component* c = ref.get();
+            if (!c || c->started_) continue;
+            const GameObject& o = c->object();
+            if (!o.activeInHierarchy_ || !c->enabled) {
+                keep.push_back(ref);
+                continue;
+            }
+            c->started_ = true;
+            progress = true;
+            guarded(*c, "onStart", [&] { c->onStart(); });
+        }
+        keep.insert(keep.end(), pendingStarts_.begin(), pendingStarts_.end());
+        if (!pendingStarts_.empty()) progress = true;
+        pendingStarts_ = std::move(keep);
+    }
+}
+
+namespace {
+bool live(const Component* c) {
+    return c->started() && c->enabled && c->object().activeInHierarchy();
+}
+}  // namespace
+
+void Engine::runStep() {
+    time_.inStep_ = true;
+    runStarts();
+    const std::vector<Component*> list = sceneOrder();
+    for (Component* c : list)
+        if (live(c)) guarded(*c, "onStep", [&] { c->onStep(); });
+    deliver(physics_->step(Time::kStep));
+    time_.inStep_ = false;
+}
+
+void Engine::deliver(const std::vector<TriggerEvent>& events) {
+    for (const TriggerEvent& e : events) {
+        GameObject* o = e.receiver.get();
+        if (!o) continue;
+        // A leave reaches a switched-off object too: that is how it hears about its own switch-off.
+        const bool isExit = e.kind == TriggerEvent::Kind::Exit;
+        if (!isExit && !o->activeInHierarchy_) continue;
+        const size_t n = o->components_.size();
+        for (size_t i = 0; i < n && e.receiver.get(); ++i) {
+            Component& c = *o->components_[i];
+            if (!c.enabled || !c.created_) continue;
+            switch (e.kind) {
+                case TriggerEvent::Kind::Enter: guarded(c, "onTriggerEnter", [&] { c.onTriggerEnter(e.other); }); break;
+                case TriggerEvent::Kind::Stay: guarded(c, "onTriggerStay", [&] { c.onTriggerStay(e.other); }); break;
+                case TriggerEvent::Kind::Exit: guarded(c, "onTriggerExit", [&] { c.onTriggerExit(e.other); }); break;
+            }
+        }
+    }
+}
+
+void Engine::runFrame(double unscaledDelta) {
+    if (fatal_) return;
+    review_->poll();
+    runStarts();
+
+    time_.unscaledDelta_ = unscaledDelta;
+    time_.unscaledNow_ += unscaledDelta;
+    time_.frameDelta_ = unscaledDelta * time_.scale_;
+    time_.now_ += time_.frameDelta_;
+
+    time_.accumulator_ += time_.frameDelta_;
+    int steps = 0;
+    while (time_.accumulator_ + kDueSlack >= Time::kStep) {
+        if (steps == Time::kMaxStepsPerFrame) {
+            time_.accumulator_ = 0.0;  // too far behind: drop the rest rather than spiral
+            break;
+        }
+        time_.accumulator_ -= Time::kStep;
+        runStep();
+        ++steps;
+    }
+    if (time_.accumulator_ < 0.0) time_.accumulator_ = 0.0;
+
+    runStarts();
+    {
+        const std::vector<Component*> list = sceneOrder();
+        for (Component* c : list)
+            if (live(c)) guarded(*c, "onFrame", [&] { c->onFrame(); });
+    }
+    runTimers();
+    runRoutines();
+    gui_.clear();
+    {
+        const std::vector<Component*> list = sceneOrder();
+        for (Component* c : list)
+            if (live(c)) guarded(*c, "onGui", [&] { c->onGui(gui_); });
+    }
+    endFrame();
+}
+
+void Engine::endFrame() {
+    for (int round = 0; round < 64; ++round) {
+        while (!toDestroy_.empty()) {
+            std::vector<ObjectRef> batch;
+            batch.swap(toDestroy_);
+            for (const ObjectRef& r : batch)
+                if (GameObject* o = r.get()) destroyNow(*o);
+        }
+        if (!requestedScene_) break;
+        const std::string name = *requestedScene_;
+        requestedScene_.reset();
+        performLoad(name);
+        if (fatal_) break;
+    }
+    input_.endFrame();
+    ++time_.frame_;
+}
+
+// --- Input ---------------------------------------------------------------------------------
+
+namespace {
+Button* liveButton(ObjectRef ref) {
+    GameObject* o = ref.get();
+    if (!o || !o->activeInHierarchy()) return nullptr;
+    auto* b = o->getComponent<Button>();
+    return (b && b->enabled && b->interactable) ? b : nullptr;
+}
+}  // namespace
+
+bool Engine::pointerPress(ObjectRef ref) {
+    Button* b = liveButton(ref);
+    if (b) b->run(b->onPress);
+    return b != nullptr;
+}
+
+bool Engine::pointerRelease(ObjectRef ref) {
+    Button* b = liveButton(ref);
+    if (b) b->run(b->onRelease);
+    return b != nullptr;
+}
+
+bool Engine::pointerClick(ObjectRef ref) {
+    Button* b = liveButton(ref);
+    if (b) b->run(b->onClick);
+    return b != nullptr;
+}
+
+// --- Platform parts ------------------------------------------------------------------------
+
+bool Engine::openUrl(const std::string& url) {
+    if (!isWebAddress(url)) {
+        log_.write("refused to open an address that is not http or https: " + printable(url));
+        return false;
+    }
+    openedUrls_.push_back(url);
+    return web_ ? web_->open(url) : true;
+}
+
+void Engine::reportError(const std::string& where, const std::exception& e) { log_.write(where + ": " + e.what()); }
+
+}  // namespace umbral

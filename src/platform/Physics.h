@@ -1,0 +1,96 @@
+// 2D physics on Box2D: bodies with a velocity (and gravity where the scene sets it) collide
+// with solid colliders; trigger contacts are found by the engine itself, for every pair of
+// colliders of which at least one is a trigger, whatever moved them (a body, or a script
+// setting positions). Events are collected during the step and handed to the engine after it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Component.h"
+#include "Math.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+class b2DynamicTree;
+
+namespace umbral {
+
+class Engine;
+class Collider;
+class PhysicsBody;
+
+struct TriggerEvent {
+    enum class Kind { Enter, Stay, Exit };
+    Kind kind;
+    ObjectRef receiver;
+    Contact other;
+};
+
+class Physics {
+public:
+    explicit Physics(Engine& engine);
+    ~Physics();
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
+
+    void setGravity(Vec2 g);
+    [[nodiscard]] Vec2 gravity() const { return gravity_; }
+
+    /// One fixed step: bodies move, trigger contacts are compared with the last step's.
+    /// Returns the events in a fixed order (by pair, then by side).
+    std::vector<TriggerEvent> step(double dt);
+
+    /// Colliders and bodies join and leave the world through these (from their components).
+    void addCollider(Collider* c);
+    void removeCollider(Collider* c);
+    void addBody(PhysicsBody* b);
+    void removeBody(PhysicsBody* b);
+
+    /// Contacts currently touching (for tests and the state dump).
+    [[nodiscard]] size_t contactCount() const { return pairs_.size(); }
+
+private:
+    struct ColliderRec {
+        Collider* collider = nullptr;
+        uint32_t serial = 0;
+        int proxy = -1;         // in the trigger tree, while live
+        b2Body* ownBody = nullptr;   // static body for a solid collider without a physics body
+        b2Fixture* fixture = nullptr;
+        b2Body* fixtureBody = nullptr;
+        float fixtureShape[5] = {0, 0, 0, 0, 0};  // what the fixture was built from
+    };
+    struct BodyRec {
+        PhysicsBody* body = nullptr;
+        b2Body* b2 = nullptr;
+        Vec3 lastPosition;      // where the world last put it, to notice a script's move
+    };
+    struct PairRec {
+        uint32_t a, b;          // collider serials, a < b
+        ObjectRef objA, objB;
+        Ref<Collider> colA, colB;
+        std::string tagA, tagB;
+    };
+
+    void syncSolids();
+    void readBack();
+    bool live(const Collider& c) const;
+    void updateFixture(ColliderRec& rec, bool live);
+    PhysicsBody* bodyFor(const Collider& c) const;
+    BodyRec* bodyRec(PhysicsBody* b);
+
+    Engine& engine_;
+    Vec2 gravity_{0.0f, 0.0f};
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<b2DynamicTree> tree_;
+    std::vector<ColliderRec> colliders_;   // in order of joining
+    std::vector<BodyRec> bodies_;
+    uint32_t nextSerial_ = 1;
+    std::unordered_map<uint64_t, PairRec> pairs_;
+};
+
+}  // namespace umbral

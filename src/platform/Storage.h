@@ -1,0 +1,42 @@
+// The persistent data folder. Files are named relative to the folder ("Saved.dat", or
+// "/Saved.dat" as the game state builds it); a name that would leave the folder is refused.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace umbral {
+
+/// The outcome of a write: ok, or why not (the old file, if any, is untouched on failure).
+struct WriteResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+class Storage {
+public:
+    explicit Storage(std::string folder = {}) : folder_(std::move(folder)) {}
+
+    /// The folder's path, without a trailing separator.
+    [[nodiscard]] const std::string& path() const { return folder_; }
+    void setPath(std::string folder) { folder_ = std::move(folder); }
+
+    [[nodiscard]] bool exists(const std::string& name) const;
+    /// The whole file, or nothing if it is missing or unreadable.
+    [[nodiscard]] std::optional<std::string> read(const std::string& name) const;
+    /// Create or truncate, then write.
+    WriteResult write(const std::string& name, const std::string& bytes) const;
+    /// Writes a temporary file beside the target, flushes it to disk and renames it over the
+    /// target, so a crash or a full disk leaves either the old file or the new one, whole.
+    WriteResult writeAtomic(const std::string& name, const std::string& bytes) const;
+
+    /// The full path for a file name, or nothing if the name is not a plain file name.
+    [[nodiscard]] std::optional<std::string> resolve(const std::string& name) const;
+
+private:
+    WriteResult ensureFolder() const;
+    std::string folder_;
+};
+
+}  // namespace umbral

@@ -1,0 +1,258 @@
+#include "runner/HeadlessRunner.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "Describe.h"
+#include "Engine.h"
+#include "Registry.h"
+#include "game/ClassList.h"
+#include "runner/InputScript.h"
+
+namespace umbral {
+
+using nlohmann::json;
+
+json listComponents(const Registry& registry) {
+    json list = json::array();
+    for (const auto& cls : registry.classes()) {
+        json fields = json::array();
+        for (const auto& f : cls->fields) fields.push_back({{"name", f.name}, {"type", registry.typeName(f)}});
+        json methods = json::array();
+        for (const auto& m : cls->methods) methods.push_back({{"name", m.name}, {"text", m.takesText}});
+        list.push_back({{"type", cls->name}, {"fields", fields}, {"methods", methods}});
+    }
+    return {{"components", list}};
+}
+
+namespace {
+
+json fieldsOf(const Component& c) {
+    json out = json::object();
+    for (const auto& f : c.classInfo().fields) out[f.name] = f.write(c);
+    return out;
+}
+
+}  // namespace
+
+json dumpState(const Engine& engine) {
+    json state = json::object();
+    if (const GameObject* on = engine.findWithTag("On").get())
+        for (const auto& c : on->components())
+            for (const auto& f : c->classInfo().fields)
+                if (!state.contains(f.name)) state[f.name] = f.write(*c);
+    return {{"scene", engine.activeSceneName()},
+            {"frame", engine.time().frame()},
+            {"time", engine.time().now()},
+            {"state", state},
+            {"log", engine.log().lines()}};
+}
+
+json dumpObject(const Engine& engine, const std::string& path) {
+    const GameObject* o = engine.findByPath(path).get();
+    if (!o) return {{"path", path}, {"missing", true}};
+    json comps = json::object();
+    std::map<std::string, int> seen;
+    for (const auto& c : o->components()) {
+        const std::string& type = c->classInfo().name;
+        const int n = seen[type]++;
+        json fields = fieldsOf(*c);
+        fields["enabled"] = c->enabled;
+        comps[n == 0 ? type : type + "#" + std::to_string(n)] = fields;
+    }
+    const Vec3 p = o->position();
+    return {{"path", path},
+            {"active", o->activeSelf()},
+            {"activeInHierarchy", o->activeInHierarchy()},
+            {"tag", o->tag()},
+            {"position", internal::Codec<Vec3>::write(p)},
+            {"components", comps}};
+}
+
+std::string launchScene(const std::string& dataDir) {
+    const std::string path = dataDir + "/game.json";
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": missing (it names the launch scene)");
+    json j;
+    try {
+        j = json::parse(in);
+    } catch (const json::parse_error& e) {
+        throw std::runtime_error(path + ": not valid JSON: " + e.what());
+    }
+    if (!j.is_object() || !j.contains("launchScene") || !j["launchScene"].is_string())
+        throw std::runtime_error(path + ": needs {\"launchScene\": \"<scene name>\"}");
+    for (const auto& [k, v] : j.items())
+        if (k != "launchScene") throw std::runtime_error(path + ": unknown key '" + k + "'");
+    return j["launchScene"].get<std::string>();
+}
+
+std::string defaultSaveDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/umbral";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/umbral";
+    return ".umbral-save";
+}
+
+namespace {
+
+// Runs one script event before its frame. Throws ScriptError for a tester's mistake.
+void apply(Engine& engine, const InputEvent& e, const std::string& label, std::ostream& out) {
+    auto fail = [&](const std::string& what) { return ScriptError(label + ":" + std::to_string(e.line) + ": " + what); };
+    auto note = [&](const std::string& what) { engine.log().write("input line " + std::to_string(e.line) + ": " + what); };
+    using V = InputEvent::Verb;
+    switch (e.verb) {
+        case V::Press:
+        case V::Release:
+        case V::Click: {
+            const ObjectRef target = engine.findByPath(e.target);
+            if (target.isNone()) {
+                note("no object at '" + e.target + "'");
+                return;
+            }
+            const bool hit = e.verb == V::Press     ? engine.pointerPress(target)
+                             : e.verb == V::Release ? engine.pointerRelease(target)
+                                                    : engine.pointerClick(target);
+            if (!hit) note("'" + e.target + "' has no live button");
+            return;
+        }
+        case V::KeyDown: engine.input().press(e.target); return;
+        case V::KeyUp: engine.input().release(e.target); return;
+        case V::Call: {
+            Component* target = nullptr;
+            const MethodInfo* method = nullptr;
+            if (const ClassInfo* cls = engine.registry().find(e.target)) {
+                for (Component* c : engine.sceneOrder())
+                    if (&c->classInfo() == cls || (c->classInfo().base && cls->type == *c->classInfo().base)) {
+                        if (!c->object().activeInHierarchy()) continue;
+                        target = c;
+                        break;
+                    }
+                if (!target) {
+                    note("no active " + e.target + " to call " + e.name + " on");
+                    return;
+                }
+                method = target->classInfo().findMethod(e.name);
+                if (!method) throw fail(e.target + " has no method '" + e.name + "'");
+            } else {
+                const GameObject* o = engine.findByPath(e.target).get();
+                if (!o) {
+                    note("no object at '" + e.target + "'");
+                    return;
+                }
+                for (const auto& c : o->components())
+                    if ((method = c->classInfo().findMethod(e.name))) {
+                        target = c.get();
+                        break;
+                    }
+                if (!target) throw fail("no component on '" + e.target + "' has a method '" + e.name + "'");
+            }
+            engine.callMethod(*target, *method, e.value);
+            return;
+        }
+        case V::Set: {
+            const GameObject* o = engine.findByPath(e.target).get();
+            if (!o) throw fail("no object at '" + e.target + "'");
+            Component* target = nullptr;
+            for (const auto& c : o->components())
+                if (c->classInfo().name == e.type) {
+                    target = c.get();
+                    break;
+                }
+            if (!target) throw fail("'" + e.target + "' has no " + e.type);
+            const FieldInfo* f = target->classInfo().findField(e.name);
+            if (!f) throw fail(e.type + " has no field '" + e.name + "'");
+            struct Resolver : RefResolver {
+                Engine* engine;
+                ObjectRef object(const std::string& path) const override {
+                    ObjectRef r = engine->findByPath(path);
+                    if (r.isNone()) throw FieldError("no object at path '" + path + "'");
+                    return r;
+                }
+            } resolver;
+            resolver.engine = &engine;
+            try {
+                f->read(*target, json::parse(e.value), resolver);
+            } catch (const FieldError& err) {
+                throw fail(e.type + "." + e.name + ": " + err.what());
+            }
+            return;
+        }
+        case V::Dump: out << dumpState(engine).dump() << '\n'; return;
+        case V::DumpObject: out << dumpObject(engine, e.target).dump() << '\n'; return;
+    }
+}
+
+}  // namespace
+
+int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    Registry registry;
+    registerAllClasses(registry);
+    if (options.listComponents) {
+        out << listComponents(registry).dump(2) << '\n';
+        return 0;
+    }
+
+    std::vector<InputEvent> events;
+    const std::string scriptLabel = options.inputFile;
+    if (!options.inputFile.empty()) {
+        std::ifstream in(options.inputFile, std::ios::binary);
+        if (!in) {
+            err << "error: " << options.inputFile << ": cannot read the input script\n";
+            return 2;
+        }
+        std::ostringstream s;
+        s << in.rdbuf();
+        try {
+            events = parseInputScript(s.str(), scriptLabel);
+        } catch (const ScriptError& e) {
+            err << "error: " << e.what() << '\n';
+            return 2;
+        }
+    }
+
+    EngineOptions eo;
+    eo.dataDir = options.dataDir;
+    eo.saveDir = options.saveDir.empty() ? defaultSaveDir() : options.saveDir;
+    eo.seed = options.seed;
+    Engine engine(registry, eo);
+    engine.log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
+
+    try {
+        engine.loadSceneNow(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
+    } catch (const std::exception& e) {
+        err << "error: " << e.what() << '\n';
+        return 1;
+    }
+
+    constexpr double kFrame = 1.0 / 60.0;
+    size_t next = 0;
+    for (uint64_t frame = 0; frame < options.frames; ++frame) {
+        try {
+            // Inputs of a frame go in before it runs; its dumps print after it ran.
+            std::vector<const InputEvent*> dumps;
+            for (; next < events.size() && events[next].frame == frame; ++next) {
+                const InputEvent& e = events[next];
+                if (e.verb == InputEvent::Verb::Dump || e.verb == InputEvent::Verb::DumpObject)
+                    dumps.push_back(&e);
+                else
+                    apply(engine, e, scriptLabel, out);
+            }
+            engine.runFrame(kFrame);
+            if (engine.fatalError()) {
+                err << "error: " << *engine.fatalError() << '\n';
+                return 1;
+            }
+            for (const InputEvent* e : dumps) apply(engine, *e, scriptLabel, out);
+        } catch (const ScriptError& e) {
+            err << "error: " << e.what() << '\n';
+            return 2;
+        }
+    }
+    if (options.dumpState) out << dumpState(engine).dump() << '\n';
+    return 0;
+}
+
+}  // namespace umbral

@@ -1,0 +1,43 @@
+// The deterministic headless game: loads the scene data, plays an input script frame by
+// frame at exactly 60 frames a second, and prints JSON dumps. Same data, seed and script:
+// the same bytes out.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace umbral {
+
+class Engine;
+class Registry;
+
+struct RunOptions {
+    std::string dataDir = "data";
+    std::string saveDir;           // empty: a folder of the game under the user's data folder
+    std::string scene;             // empty: the launch scene of <data>/game.json
+    uint64_t frames = 600;
+    uint64_t seed = 0;
+    std::string inputFile;         // empty: no input
+    bool dumpState = false;
+    bool listComponents = false;
+};
+
+/// Exit codes: 0 done, 1 bad scene data, 2 bad input script or command line.
+int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+/// {"components":[{"type", "fields":[{"name","type"}], "methods":[{"name","text"}]}]}
+nlohmann::json listComponents(const Registry& registry);
+/// The state dump: scene, frame, time, the fields of the components on the object tagged "On", log.
+nlohmann::json dumpState(const Engine& engine);
+/// One object: path, active flags, position, and each component's registered fields.
+nlohmann::json dumpObject(const Engine& engine, const std::string& path);
+/// The launch scene named by <data>/game.json; throws std::runtime_error.
+std::string launchScene(const std::string& dataDir);
+/// The default persistent data folder: $XDG_DATA_HOME/umbral or ~/.local/share/umbral.
+std::string defaultSaveDir();
+
+}  // namespace umbral
