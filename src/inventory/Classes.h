@@ -1,0 +1,6 @@
+#pragma once
+
+namespace umbral {
+class Registry;
+void registerInventoryClasses(Registry& registry);
+}  // namespace umbral

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace umbral {
+class Registry;
+void registerWorldClasses(Registry& registry);
+}  // namespace umbral
