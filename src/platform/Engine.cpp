@@ -601,6 +601,11 @@ void Engine::endFrame() {
         performLoad(name);
         if (fatal_) break;
     }
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
+        if (!r->cancelled || r->running) return false;
+        if (r->handle) r->handle.destroy();
+        return true;
+    });
     input_.endFrame();
     ++time_.frame_;
 }

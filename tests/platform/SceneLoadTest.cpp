@@ -1,0 +1,139 @@
+// Scene loading: a load asked for inside a handler, survivors, refused names, and the errors
+// that bad scene data gives.
+#include "Harness.h"
+#include "Probe.h"
+
+namespace umbral::test {
+namespace {
+
+TEST(SceneLoad, ARequestInsideAHandlerTakesEffectAfterTheFrame) {
+    TempDir data;
+    data.write("scenes/Next.json", R"({"objects": [{"name": "N", "components": [{"type": "Probe", "fields": {"label": "n"}}]}]})");
+    TestGame g(R"({"objects": [
+        {"name": "A", "components": [{"type": "Probe", "fields": {"label": "a", "scene": "Next"}}]},
+        {"name": "Z", "components": [{"type": "Probe", "fields": {"label": "z"}}]}]})",
+               0, registerProbe, data.path());
+    g.frames(1);
+    const ObjectRef a = g.find("A");
+    g.get<Probe>("A")->invoke("LoadAndGoOn", 0.0);
+    g.frames(1);
+    // The rest of the handler ran in the old scene, and so did the rest of that frame.
+    const auto e = events(g.engine());
+    EXPECT_NE(std::find(e.begin(), e.end(), "a:after load request in Test"), e.end());
+    EXPECT_EQ(g.engine().activeSceneName(), "Next");
+    EXPECT_FALSE(a.alive());
+    EXPECT_EQ(e.back(), "n:create");
+    g.frames(1);
+    EXPECT_EQ(events(g.engine()).back(), "n:start");
+}
+
+TEST(SceneLoad, SurvivorsComeThroughUnchanged) {
+    TempDir data;
+    data.write("scenes/Next.json", R"({"objects": [{"name": "Fresh"}]})");
+    TestGame g(R"({"objects": [
+        {"name": "Keep", "position": [1, 2], "components": [{"type": "Probe", "fields": {"label": "keep", "count": 5}}],
+         "children": [{"name": "Child", "active": false}]},
+        {"name": "Gone"}]})",
+               0, registerProbe, data.path());
+    g.frames(1);
+    g.engine().keepAcrossLoads(g.find("Keep/Child"));  // asks for its whole hierarchy
+    const ObjectRef keep = g.find("Keep");
+    g.engine().loadScene("Next");
+    g.frames(2);
+    ASSERT_TRUE(keep.alive());
+    EXPECT_EQ(keep.get()->position(), (Vec3{1, 2, 0}));
+    EXPECT_EQ(g.get<Probe>("Keep")->count, 5);
+    EXPECT_FALSE(g.find("Keep/Child").activeSelf());
+    EXPECT_TRUE(g.find("Gone").isNone());
+    EXPECT_FALSE(g.find("Fresh").isNone());
+    // Created and started once only: the load does not repeat them for survivors.
+    EXPECT_EQ(events(g.engine(), "keep"), (std::vector<std::string>{"keep:create", "keep:start"}));
+}
+
+TEST(SceneLoad, NamesThatLeaveTheDataFolderAreRefused) {
+    for (const std::string& name : std::vector<std::string>{"../etc/passwd", "a/b", "..", "", "x\\y", "c:d", "a\nb"}) {
+        TestGame g("");
+        try {
+            g.engine().loadSceneNow(name);
+            ADD_FAILURE() << "accepted " << name;
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find("refused"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(Engine::isValidSceneName("Scena_14 - copia"));
+    EXPECT_TRUE(Engine::isValidSceneName("Scena_0.0.1"));
+}
+
+TEST(SceneLoad, AFailedLoadDuringPlayIsFatalAndNamed) {
+    TestGame g(R"({"objects": [{"name": "A"}]})");
+    g.engine().loadScene("NoSuchScene");
+    g.frames(1);
+    ASSERT_TRUE(g.engine().fatalError().has_value());
+    EXPECT_NE(g.engine().fatalError()->find("NoSuchScene"), std::string::npos);
+}
+
+struct BadScene {
+    const char* name;
+    const char* json;
+    std::vector<std::string> mentions;  // the message names these
+};
+
+class SceneErrors : public ::testing::TestWithParam<BadScene> {};
+
+TEST_P(SceneErrors, AreClearAndNameThePlace) {
+    TestGame g("", 0, registerProbe);
+    try {
+        g.engine().loadSceneText("Bad", GetParam().json, "scenes/Bad.json");
+        FAIL() << "loaded";
+    } catch (const LoadError& e) {
+        const std::string m = e.what();
+        EXPECT_EQ(m.rfind("scenes/Bad.json", 0), 0u) << m;
+        for (const auto& word : GetParam().mentions) EXPECT_NE(m.find(word), std::string::npos) << m << " / " << word;
+    }
+    // Nothing half-built stays behind.
+    EXPECT_EQ(g.engine().objectCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneErrors,
+    ::testing::Values(
+        BadScene{"NotJson", R"({"objects": [)", {"not valid JSON"}},
+        BadScene{"UnknownTopKey", R"({"objets": []})", {"objets"}},
+        BadScene{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", {"'A'", "colour"}},
+        BadScene{"NamelessObject", R"({"objects": [{"tag": "x"}]})", {"name"}},
+        BadScene{"UnknownType", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+                 {"'A/B'", "Nope"}},
+        BadScene{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"lable": "x"}}]}]})",
+                 {"'A'", "'Probe'", "'lable'"}},
+        BadScene{"WrongValueType", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"count": "3"}}]}]})",
+                 {"'Probe'", "'count'", "integer"}},
+        BadScene{"FractionForInt", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"count": 1.5}}]}]})",
+                 {"'count'"}},
+        BadScene{"DanglingReference", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"target": "A/Nobody"}}]}]})",
+                 {"'target'", "A/Nobody"}},
+        BadScene{"ReferenceWithoutComponent", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"other": "B"}}]}, {"name": "B"}]})",
+                 {"'other'", "'B'"}},
+        BadScene{"BindingToUnknownMethod", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"onClick": [{"target": "A", "method": "Pong"}]}}]}]})",
+                 {"'Button'", "'onClick'", "Pong"}},
+        BadScene{"ArgumentToAPlainMethod", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"onClick": [{"target": "A", "method": "Ping", "arg": "x"}]}}]}]})",
+                 {"Ping", "no argument"}},
+        BadScene{"ColourOutOfRange", R"({"objects": [{"name": "A", "components": [{"type": "Sprite", "fields": {"color": [2, 0, 0]}}]}]})",
+                 {"'color'"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneLoad, ButtonsRunTheirBindingsWithTheTextArgument) {
+    TestGame g(R"({"objects": [{"name": "A", "components": [
+        {"type": "Probe", "fields": {"label": "a"}},
+        {"type": "Button", "fields": {
+          "onPress": [{"target": "A", "method": "Ping"}],
+          "onClick": [{"target": "A", "component": "Probe", "method": "Say", "arg": "Scena 1"}]}}]}]})",
+               0, registerProbe);
+    g.frames(1);
+    g.tap("A");
+    EXPECT_EQ(events(g.engine(), "a").back(), "a:Say Scena 1");
+    g.find("A").setActive(false);
+    EXPECT_FALSE(g.press("A"));  // a hidden button cannot be pressed
+}
+
+}  // namespace
+}  // namespace umbral::test
