@@ -1,0 +1,44 @@
+// The save file: the `DataSave` record in the binary object format other tools read and write
+// (header, library, class with member names and types, the values, message end), and the store
+// that keeps it in the persistent data folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Log.h"
+#include "Storage.h"
+#include "state/DataSave.h"
+
+namespace umbral {
+
+/// The record as MS-NRBF bytes.
+std::string encodeDataSave(const DataSave& record);
+/// The record from bytes; nothing (and `error` says why, naming the place) when damaged.
+std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& error);
+
+/// The save file in the persistent data folder: atomic writes, identical bytes skipped.
+class SaveStore {
+public:
+    SaveStore(Storage& storage, Log& log, std::string fileName = "Saved.dat");
+
+    [[nodiscard]] bool exists() const;
+    /// Writes the record unless the file already holds these bytes; false (and one log line) on failure.
+    bool save(const DataSave& record);
+    /// The record, or nothing when missing (silently) or damaged (one log line naming the file and the place).
+    std::optional<DataSave> load();
+
+    /// How many times the disk was actually written (skipped identical saves do not count).
+    [[nodiscard]] long writes() const { return writes_; }
+
+private:
+    Storage& storage_;
+    Log& log_;
+    std::string fileName_;
+    // The bytes the file is known to hold; empty when unknown.
+    std::optional<std::string> onDisk_;
+    long writes_ = 0;
+};
+
+}  // namespace umbral
