@@ -3,10 +3,24 @@
 
 #include "Registry.h"
 // includes: player, doors, locker
+#include "world/PlayerMove.h"
+#include "world/ParedesDerechas.h"
+#include "world/ParedesHizquierdas.h"
+#include "world/EscalerasPlayer.h"
+#include "world/Teleport.h"
+#include "world/CasilleroFuncionalidad.h"
+#include "world/SeVaScript.h"
 // includes: padlock, photo puzzle, bicycle, props, camera and sound cues, companions
 #include "world/CerraduraScript.h"
 #include "world/OpenCerradura.h"
 #include "world/SelectScript.h"
+#include "world/FotosManagerScript.h"
+#include "world/EnCuadro_1.h"
+#include "world/EnCuadro_2.h"
+#include "world/EnCuadro_3.h"
+#include "world/EnCuadro_4.h"
+#include "world/CamaraScript.h"
+#include "world/FotoScript.h"
 #include "world/Activador.h"
 #include "world/ActiveSond.h"
 #include "world/AutoDesactive.h"
@@ -39,10 +53,24 @@ namespace umbral {
 void registerWorldClasses(Registry& r) {
     (void)r;
     // classes: player, doors, locker
+    r.add<PlayerMove>();
+    r.add<ParedesDerechas>();
+    r.add<ParedesHizquierdas>();
+    r.add<EscalerasPlayer>();
+    r.add<Teleport>();
+    r.add<CasilleroFuncionalidad>();
+    r.add<SeVaScript>();
     // classes: padlock, photo puzzle, bicycle, props, camera and sound cues, companions
     r.add<CerraduraScript>();
     r.add<OpenCerradura>();
     r.add<SelectScript>();
+    r.add<FotosManagerScript>();
+    r.add<EnCuadro_1>();
+    r.add<EnCuadro_2>();
+    r.add<EnCuadro_3>();
+    r.add<EnCuadro_4>();
+    r.add<CamaraScript>();
+    r.add<FotoScript>();
     r.add<Activador>();
     r.add<ActiveSond>();
     r.add<AutoDesactive>();
