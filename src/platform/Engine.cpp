@@ -75,7 +75,7 @@ Engine::Engine(const Registry& registry, EngineOptions options)
       options_(std::move(options)),
       random_(options_.seed),
       storage_(options_.saveDir),
-      physics_(std::make_unique<Physics>(*this)),
+      physics_(std::make_unique<Physics>()),
       review_(std::make_unique<DesktopReviewService>()) {}
 
 Engine::~Engine() {

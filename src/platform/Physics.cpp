@@ -52,8 +52,8 @@ b2BodyType bodyType(const std::string& t) {
 
 }  // namespace
 
-Physics::Physics(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), tree_(std::make_unique<b2DynamicTree>()) {}
+Physics::Physics()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), tree_(std::make_unique<b2DynamicTree>()) {}
 
 Physics::~Physics() = default;
 

@@ -33,7 +33,7 @@ struct TriggerEvent {
 
 class Physics {
 public:
-    explicit Physics(Engine& engine);
+    Physics();
     ~Physics();
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
@@ -83,7 +83,6 @@ private:
     PhysicsBody* bodyFor(const Collider& c) const;
     BodyRec* bodyRec(PhysicsBody* b);
 
-    Engine& engine_;
     Vec2 gravity_{0.0f, 0.0f};
     std::unique_ptr<b2World> world_;
     std::unique_ptr<b2DynamicTree> tree_;
