@@ -39,6 +39,11 @@ private:
     // The bytes the file is known to hold; empty when unknown.
     std::optional<std::string> onDisk_;
     long writes_ = 0;
+    // The last failure logged, so a failure repeated every frame is logged once.
+    std::string lastSaveError_;
+    std::string lastLoadError_;
+
+    void reportLoadError(const std::string& what);
 };
 
 }  // namespace umbral
