@@ -21,6 +21,9 @@
 #include "world/EnCuadro_4.h"
 #include "world/CamaraScript.h"
 #include "world/FotoScript.h"
+#include "world/BicicletaMov.h"
+#include "world/DeleteObjectsBici.h"
+#include "world/DestroyObjetos.h"
 #include "world/Activador.h"
 #include "world/ActiveSond.h"
 #include "world/AutoDesactive.h"
@@ -71,6 +74,9 @@ void registerWorldClasses(Registry& r) {
     r.add<EnCuadro_4>();
     r.add<CamaraScript>();
     r.add<FotoScript>();
+    r.add<BicicletaMov>();
+    r.add<DeleteObjectsBici>();
+    r.add<DestroyObjetos>();
     r.add<Activador>();
     r.add<ActiveSond>();
     r.add<AutoDesactive>();
