@@ -5,6 +5,7 @@
 // includes: dialogue box, choices, story events
 // includes: extras gallery and credits
 #include "dialogue/FunsionalidadExtras.h"
+#include "dialogue/ScrollMenuFinal.h"
 #include "dialogue/MusicaFinalCreditos.h"
 #include "dialogue/EfectosMenu.h"
 #include "dialogue/LogicaEnlaces.h"
@@ -18,6 +19,7 @@ void registerDialogueClasses(Registry& r) {
     // classes: dialogue box, choices, story events
     // classes: extras gallery and credits
     r.add<FunsionalidadExtras>();
+    r.add<ScrollMenuFinal>();
     r.add<MusicaFinalCreditos>();
     r.add<EfectosMenu>();
     r.add<LogicaEnlaces>();
