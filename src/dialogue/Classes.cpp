@@ -3,6 +3,16 @@
 
 #include "Registry.h"
 // includes: dialogue box, choices, story events
+#include "dialogue/DialogoManager.h"
+#include "dialogue/EleccionesScript.h"
+#include "dialogue/SecuenciaActivacionScript.h"
+#include "dialogue/CosasFaltantes.h"
+#include "dialogue/CosasParaIrseScript.h"
+#include "dialogue/BolsasOrdenAparecer.h"
+#include "dialogue/SustoResultadoExamen.h"
+#include "dialogue/ExamenScript.h"
+#include "dialogue/PaginasPeriodicoScript.h"
+#include "dialogue/AbrePeriodicoScript.h"
 // includes: extras gallery and credits
 #include "dialogue/FunsionalidadExtras.h"
 #include "dialogue/ScrollMenuFinal.h"
@@ -17,6 +27,16 @@ namespace umbral {
 void registerDialogueClasses(Registry& r) {
     (void)r;
     // classes: dialogue box, choices, story events
+    r.add<DialogoManager>();
+    r.add<EleccionesScript>();
+    r.add<SecuenciaActivacionScript>();
+    r.add<CosasFaltantes>();
+    r.add<CosasParaIrseScript>();
+    r.add<BolsasOrdenAparecer>();
+    r.add<SustoResultadoExamen>();
+    r.add<ExamenScript>();
+    r.add<PaginasPeriodicoScript>();
+    r.add<AbrePeriodicoScript>();
     // classes: extras gallery and credits
     r.add<FunsionalidadExtras>();
     r.add<ScrollMenuFinal>();

@@ -126,6 +126,13 @@ private:
     bool dialogoBool = false;  // the boy is in the area, or dialogoEnStrat opened it
     Ref<VerificarScene> VerificarScene_;
     bool DialogoComienzoBool = true;  // one-shot latch for objetoComienzoDialogo
+
+    // The typed text, kept also when the scene gives no label, so the empty-sentence check
+    // still works without one.
+    [[nodiscard]] const std::string& shownText() const;
+    void setShownText(std::string text);
+    std::string shown_;
+    bool colourWarned = false;  // a short colour list is logged once
 };
 
 }  // namespace umbral

@@ -1,0 +1,289 @@
+#include "dialogue/DialogoManager.h"
+
+#include <algorithm>
+
+#include "AnimationController.h"
+#include "Describe.h"
+#include "Engine.h"
+#include "GameObject.h"
+#include "SoundSource.h"
+#include "TextLabel.h"
+#include "inventory/Inventory.h"
+#include "state/VerificarScene.h"
+#include "world/PlayerMove.h"
+
+namespace umbral {
+
+namespace {
+
+// The record's members live in the base; the field list wants them as members of the class.
+template <class M>
+M DialogoManager::*recordField(M Dialogo::*member) {
+    return static_cast<M DialogoManager::*>(member);
+}
+
+// Length of the UTF-8 sequence that starts with byte c (a stray continuation byte counts as 1,
+// so a broken text still types out instead of stalling).
+size_t utf8Length(unsigned char c) {
+    if (c >= 0xF0 && c < 0xF8) return 4;
+    if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
+    if (c >= 0xC0) return 2;
+    return 1;
+}
+
+constexpr int kColourPositions = 26;  // sentence positions 0 to 25 carry their own colour
+constexpr double kNextSoloDelay = 2.5;
+constexpr float kVolumeStep = 0.003f;
+
+}  // namespace
+
+ClassInfo DialogoManager::describe() {
+    return Describe<DialogoManager>("DialogoManager")
+        .field("dialogoEnStrat", &DialogoManager::dialogoEnStrat)
+        .field("dialogoDeToqueCollider", &DialogoManager::dialogoDeToqueCollider)
+        .field("objetivoFinalDialogo", &DialogoManager::objetivoFinalDialogo)
+        .field("objetivoComienzoDialogo", &DialogoManager::objetivoComienzoDialogo)
+        .field("deleteDialogoPrevio", &DialogoManager::deleteDialogoPrevio)
+        .field("desctiveDialogoPrevio", &DialogoManager::desctiveDialogoPrevio)
+        .field("objetoComienzoDialogo", &DialogoManager::objetoComienzoDialogo)
+        .field("objetoFinalDialogo", &DialogoManager::objetoFinalDialogo)
+        .field("DesactiveObejtoInicio", &DialogoManager::DesactiveObejtoInicio)
+        .field("obejtoInicioDialogo", &DialogoManager::obejtoInicioDialogo)
+        .field("DesactiveObejtoFinal", &DialogoManager::DesactiveObejtoFinal)
+        .field("objetoDesactiveFinal", &DialogoManager::objetoDesactiveFinal)
+        .field("CargarSceneFinalizar", &DialogoManager::CargarSceneFinalizar)
+        .field("corto", &DialogoManager::corto)
+        .field("timeChangeScene", &DialogoManager::timeChangeScene)
+        .field("sceneName", &DialogoManager::sceneName)
+        .field("animator", &DialogoManager::animator)
+        .field("sonidoDisminuir", &DialogoManager::sonidoDisminuir)
+        .field("DestroyButtonDialogo", &DialogoManager::DestroyButtonDialogo)
+        .field("descativeButtonInteractive", &DialogoManager::descativeButtonInteractive)
+        .field("sonidoComienzo", &DialogoManager::sonidoComienzo)
+        .field("Sonidocomienzo", &DialogoManager::Sonidocomienzo)
+        .field("DestroyObjetoComienzo", &DialogoManager::DestroyObjetoComienzo)
+        .field("Objeto_DestruirComienzo", &DialogoManager::Objeto_DestruirComienzo)
+        .field("DestroyObjetofinal", &DialogoManager::DestroyObjetofinal)
+        .field("tiempoDestroy", &DialogoManager::tiempoDestroy)
+        .field("Objeto_DestruirFinal", &DialogoManager::Objeto_DestruirFinal)
+        .field("dialogoCerrarPorTiempo", &DialogoManager::dialogoCerrarPorTiempo)
+        .field("tiempo", &DialogoManager::tiempo)
+        .field("dialogoCerrarPorTiempo2", &DialogoManager::dialogoCerrarPorTiempo2)
+        .field("tiempo2", &DialogoManager::tiempo2)
+        .field("aparecerInterrogante", &DialogoManager::aparecerInterrogante)
+        .field("apareceDialogoTiempo", &DialogoManager::apareceDialogoTiempo)
+        .field("tiempoDeAparacion", &DialogoManager::tiempoDeAparacion)
+        .field("BolsoBool", &DialogoManager::BolsoBool)
+        .field("BolsoEnPlayer", &DialogoManager::BolsoEnPlayer)
+        .field("RunBool", &DialogoManager::RunBool)
+        .field("RunEnPlayer", &DialogoManager::RunEnPlayer)
+        .field("signal", &DialogoManager::signal)
+        .field("colores", recordField(&Dialogo::colores))
+        .field("sentenceList", recordField(&Dialogo::sentenceList))
+        .field("sentenceListIngles", recordField(&Dialogo::sentenceListIngles))
+        .field("sentenceListPortugues", recordField(&Dialogo::sentenceListPortugues))
+        .field("interrogante", &DialogoManager::interrogante)
+        .field("dialoguePanel", &DialogoManager::dialoguePanel)
+        .field("botonInteractive", &DialogoManager::botonInteractive)
+        .field("displayText", &DialogoManager::displayText)
+        .field("flecha", &DialogoManager::flecha)
+        .field("typingSpeed", &DialogoManager::typingSpeed)
+        .field("inventory", &DialogoManager::inventory)
+        .field("playerMove", &DialogoManager::playerMove)
+        .field("EfectoOpenDialogo", &DialogoManager::EfectoOpenDialogo)
+        .field("animacionHaciendo", &DialogoManager::animacionHaciendo)
+        .field("animatorPlayer", &DialogoManager::animatorPlayer)
+        .field("desactiveAnimacion", &DialogoManager::desactiveAnimacion)
+        .field("DialogoNextSolo", &DialogoManager::DialogoNextSolo)
+        .method("StartDilogue", &DialogoManager::StartDilogue)
+        .method("DisplayNextSentence", &DialogoManager::DisplayNextSentence)
+        .method("CloseDialogue", &DialogoManager::CloseDialogue)
+        .method("siguienteScena", &DialogoManager::siguienteScena)
+        .method("CerraDialogoPorTiempo", &DialogoManager::CerraDialogoPorTiempo)
+        .method("DesactiveHaciendo", &DialogoManager::DesactiveHaciendo)
+        .done();
+}
+
+void DialogoManager::onStart() {
+    if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (!VerificarScene_)
+        logLine(engine(), "DialogoManager on " + object().path() + ": no game state tagged On, using English");
+    sentences.clear();
+    if (dialogoEnStrat) {
+        botonInteractive.setActive(true);
+        dialogoBool = true;
+        StartDilogue();
+    }
+}
+
+void DialogoManager::onTriggerEnter(const Contact& other) {
+    if (other.tag != "Player") return;
+    dialogoBool = true;
+    botonInteractive.setActive(true);
+    if (aparecerInterrogante) interrogante.setActive(true);
+    if (apareceDialogoTiempo) {
+        botonInteractive.setActive(false);
+        if (auto* p = playerMove.get()) p->movBool = false;
+        invoke("StartDilogue", tiempoDeAparacion);
+        return;
+    }
+    if (dialogoDeToqueCollider) StartDilogue();
+}
+
+void DialogoManager::onTriggerExit(const Contact& other) {
+    if (other.tag != "Player") return;
+    // Only the way in closes: the typing, the queue, numerito and any scheduled call carry on.
+    dialogoBool = false;
+    botonInteractive.setActive(false);
+    interrogante.setActive(false);
+    dialoguePanel.setActive(false);
+    if (auto* inv = inventory.get()) inv->poderUsarInventario = true;
+    if (auto* p = playerMove.get()) p->movBool = true;
+}
+
+void DialogoManager::StartDilogue() {
+    // Once DestroyButtonDialogo has removed the button the missing handle makes "show" a no-op
+    // and the call goes on with the rest of its steps.
+    botonInteractive.setActive(true);
+    if (auto* s = EfectoOpenDialogo.get()) s->Play();
+    if (dialogoCerrarPorTiempo2) invoke("CerraDialogoPorTiempo", tiempo2);
+    if (DestroyObjetoComienzo) engine().destroy(Objeto_DestruirComienzo);
+    if (DialogoComienzoBool && objetivoComienzoDialogo) {
+        DialogoComienzoBool = false;
+        objetoComienzoDialogo.setActive(true);
+    }
+    if (DialogoNextSolo) invoke("StartDilogue", kNextSoloDelay);
+    if (DesactiveObejtoInicio) obejtoInicioDialogo.setActive(false);
+    PlayerMove* boy = playerMove.get();
+    if (BolsoBool && boy) boy->bolso = BolsoEnPlayer;
+    if (RunBool && boy) {
+        if (RunEnPlayer) {
+            boy->run = true;
+        } else {
+            boy->run = false;
+            boy->SonidoPasosRapido = false;
+        }
+    }
+    if (numerito == 0) {
+        if (sonidoComienzo)
+            if (auto* s = Sonidocomienzo.get()) s->Play();
+        if (animacionHaciendo) {
+            if (auto* a = animatorPlayer.get()) a->setBool("haciendo", true);
+            invoke("DesactiveHaciendo", desactiveAnimacion);
+        }
+    }
+    if (numerito >= 0 && numerito < kColourPositions) {
+        if (static_cast<size_t>(numerito) < colores.size()) {
+            if (auto* t = displayText.get()) t->color = colores[static_cast<size_t>(numerito)];
+        } else if (!colourWarned) {
+            // A short colour list is a data slip: the sentence keeps the label's current colour.
+            colourWarned = true;
+            logLine(engine(), "DialogoManager on " + object().path() + ": colores has " +
+                                  std::to_string(colores.size()) + " entries, sentence position " +
+                                  std::to_string(numerito) + " has none");
+        }
+    }
+    if (dialogoBool) {
+        interrogante.setActive(false);
+        if (auto* inv = inventory.get()) inv->poderUsarInventario = false;
+        if (boy) boy->movBool = false;
+        dialoguePanel.setActive(true);
+        // Without a game state the game's default language applies.
+        const VerificarScene* vs = VerificarScene_.get();
+        const bool es = vs ? vs->Espanol : false;
+        const bool en = vs ? vs->Ingles : true;
+        const bool pt = vs ? vs->Portugues : false;
+        if (es) sentences.insert(sentences.end(), sentenceList.begin(), sentenceList.end());
+        if (en) sentences.insert(sentences.end(), sentenceListIngles.begin(), sentenceListIngles.end());
+        if (pt) sentences.insert(sentences.end(), sentenceListPortugues.begin(), sentenceListPortugues.end());
+        DisplayNextSentence();
+    }
+    if (shownText().empty()) {
+        if (auto* s = EfectoOpenDialogo.get()) s->Stop();
+        CloseDialogue();
+        numerito = 0;
+        if (DestroyButtonDialogo) engine().destroy(botonInteractive);
+    }
+}
+
+void DialogoManager::DisplayNextSentence() {
+    if (sentences.empty()) {
+        // Nothing in this language: it reads as the closing empty sentence, so the press that
+        // opened the conversation closes it again and the boy is never left frozen.
+        logLine(engine(), "DialogoManager on " + object().path() + ": no sentences in the current language");
+        activeSentence.clear();
+    } else {
+        activeSentence = std::move(sentences.front());
+        sentences.pop_front();
+    }
+    setShownText(activeSentence);
+    stopAllRoutines();
+    startRoutine(TypetheSentence(activeSentence));
+}
+
+Routine DialogoManager::TypetheSentence(std::string sentence) {
+    ++numerito;
+    setShownText("");
+    for (size_t i = 0; i < sentence.size();) {
+        // One character is one UTF-8 sequence, so an accented letter never shows half-written.
+        const size_t n = std::min(utf8Length(static_cast<unsigned char>(sentence[i])), sentence.size() - i);
+        setShownText(shown_ + sentence.substr(i, n));
+        i += n;
+        flecha.setActive(shown_ == activeSentence);
+        co_await waitSeconds(static_cast<double>(typingSpeed) * engine().time().frameDelta());
+    }
+    co_await waitSeconds(tiempo);
+    if (dialogoCerrarPorTiempo) CloseDialogue();
+}
+
+void DialogoManager::CloseDialogue() {
+    signal = true;
+    if (auto* inv = inventory.get()) inv->poderUsarInventario = true;
+    if (animacionHaciendo)
+        if (auto* a = animatorPlayer.get()) a->setBool("haciendo", false);
+    if (!CargarSceneFinalizar)
+        if (auto* p = playerMove.get()) p->movBool = true;
+    dialoguePanel.setActive(false);
+    stopAllRoutines();
+    if (DestroyObjetofinal) engine().destroy(Objeto_DestruirFinal, tiempoDestroy);
+    if (objetivoFinalDialogo) objetoFinalDialogo.setActive(true);
+    if (descativeButtonInteractive) botonInteractive.setActive(false);
+    if (desctiveDialogoPrevio) objectRef().setActive(false);
+    if (deleteDialogoPrevio) engine().destroy(objectRef());
+    if (DesactiveObejtoFinal) objetoDesactiveFinal.setActive(false);
+    if (CargarSceneFinalizar) {
+        if (auto* a = animator.get()) a->setBool(corto ? "fadeCorto" : "fadeInverse", true);
+        invoke("siguienteScena", timeChangeScene);
+    }
+}
+
+void DialogoManager::siguienteScena() {
+    if (sceneName.empty()) {
+        logLine(engine(), "DialogoManager on " + object().path() + ": no sceneName to load");
+        return;
+    }
+    engine().loadScene(sceneName);
+}
+
+void DialogoManager::CerraDialogoPorTiempo() { CloseDialogue(); }
+
+void DialogoManager::DesactiveHaciendo() {
+    if (auto* a = animatorPlayer.get()) a->setBool("haciendo", false);
+}
+
+void DialogoManager::onFrame() {
+    if (!CargarSceneFinalizar || !signal) return;
+    if (auto* s = sonidoDisminuir.get()) s->setVolume(std::max(0.0f, s->volume - kVolumeStep));
+}
+
+const std::string& DialogoManager::shownText() const {
+    if (const auto* t = displayText.get()) return t->text;
+    return shown_;
+}
+
+void DialogoManager::setShownText(std::string text) {
+    shown_ = std::move(text);
+    if (auto* t = displayText.get()) t->text = shown_;
+}
+
+}  // namespace umbral
