@@ -41,6 +41,10 @@ public:
     void NullFade();
     void DesactiveNullAllScreen();
 
+    /// The lowest slot whose entry in `isFull` is false, or -1 when every slot is held.
+    [[nodiscard]] int primerLibre() const;
+
+    void onStart() override;
     void onFrame() override;
 };
 

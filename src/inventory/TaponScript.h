@@ -1,0 +1,14 @@
+// An item button that only marks what the item is; other scripts decide what it does.
+#pragma once
+
+#include "ClassInfo.h"
+#include "Component.h"
+
+namespace umbral {
+
+class TaponScript : public Component {
+public:
+    static ClassInfo describe();
+};
+
+}  // namespace umbral

@@ -1,0 +1,9 @@
+#include "inventory/TelaScript.h"
+
+#include "Describe.h"
+
+namespace umbral {
+
+ClassInfo TelaScript::describe() { return Describe<TelaScript>("TelaScript").done(); }
+
+}  // namespace umbral
