@@ -1,0 +1,252 @@
+// The save file on disk: a missing file is silent, identical saves leave the disk alone, a
+// failed write keeps the old file and is logged once, and a crash mid-save never leaves a
+// damaged or missing file behind.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Harness.h"
+#include "SaveFixtures.h"
+#include "state/SaveFile.h"
+
+namespace umbral {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+ino_t inodeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+struct StoreFixture {
+    test::TempDir dir;
+    Storage storage{dir.path()};
+    Log log;
+    std::string file = dir.path() + "/Saved.dat";
+};
+
+TEST(SaveStore, MissingFileLoadsNothingAndSaysNothing) {
+    StoreFixture f;
+    SaveStore store(f.storage, f.log);
+    EXPECT_FALSE(store.exists());
+    EXPECT_FALSE(store.load());
+    EXPECT_TRUE(f.log.lines().empty());
+    // The game state builds the name with a leading slash.
+    SaveStore slashed(f.storage, f.log, "/Saved.dat");
+    ASSERT_TRUE(slashed.save(test::patternRecord()));
+    EXPECT_TRUE(store.exists());
+    EXPECT_EQ(store.load(), test::patternRecord());
+    EXPECT_EQ(slurp(f.file), encodeDataSave(test::patternRecord()));
+}
+
+TEST(SaveStore, IdenticalBytesAreNotWrittenAgain) {
+    StoreFixture f;
+    SaveStore store(f.storage, f.log);
+    const DataSave a = test::patternRecord(false);
+    const DataSave b = test::patternRecord(true);
+
+    ASSERT_TRUE(store.save(a));
+    const ino_t first = inodeOf(f.file);
+    for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(store.save(a));
+    EXPECT_EQ(store.writes(), 1);
+    EXPECT_EQ(inodeOf(f.file), first) << "an identical save replaced the file";
+
+    ASSERT_TRUE(store.save(b));
+    EXPECT_EQ(store.writes(), 2);
+    EXPECT_NE(inodeOf(f.file), first);
+    EXPECT_EQ(store.load(), b);
+
+    // A store that has just loaded the file knows what it holds: the menu's load-then-save
+    // frame touches nothing.
+    SaveStore menu(f.storage, f.log);
+    const ino_t before = inodeOf(f.file);
+    ASSERT_EQ(menu.load(), b);
+    ASSERT_TRUE(menu.save(b));
+    EXPECT_EQ(menu.writes(), 0);
+    EXPECT_EQ(inodeOf(f.file), before);
+
+    // Another writer changed the file: the next load sees it and the next save writes again.
+    { std::ofstream(f.file, std::ios::binary | std::ios::trunc) << encodeDataSave(a); }
+    ASSERT_EQ(menu.load(), a);
+    ASSERT_TRUE(menu.save(b));
+    EXPECT_EQ(menu.writes(), 1);
+    EXPECT_EQ(slurp(f.file), encodeDataSave(b));
+    EXPECT_TRUE(f.log.lines().empty());
+}
+
+TEST(SaveStore, DamagedFileLoadsNothingWithOneLogLine) {
+    StoreFixture f;
+    const std::string damaged = encodeDataSave(test::patternRecord()).substr(0, 300);
+    f.dir.write("Saved.dat", damaged);
+    SaveStore store(f.storage, f.log);
+    for (int frame = 0; frame < 10; ++frame) EXPECT_FALSE(store.load());
+    ASSERT_EQ(f.log.lines().size(), 1u) << "the menu loads every frame; the damage is told once";
+    EXPECT_NE(f.log.lines()[0].find("Saved.dat"), std::string::npos) << f.log.lines()[0];
+    EXPECT_NE(f.log.lines()[0].find("at byte 293: member name"), std::string::npos) << f.log.lines()[0];
+    EXPECT_EQ(slurp(f.file), damaged) << "loading never repairs by itself";
+
+    // The next save replaces it, though the store last saw these very bytes.
+    ASSERT_TRUE(store.save(DataSave{}));
+    EXPECT_EQ(store.load(), DataSave{});
+    EXPECT_EQ(f.log.lines().size(), 1u);
+}
+
+// Runs `check` as an unprivileged user (who owns `folder`) when the tests run as root, who
+// may write anywhere; returns what went wrong, or nothing.
+std::string asOrdinaryUser(const std::string& folder, const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    if (::chown(folder.c_str(), 65534, 65534) != 0) return "cannot hand the folder over";
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string failure;
+        try {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                failure = "cannot drop privileges";
+            else
+                failure = check();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        (void)!::write(fds[1], failure.data(), failure.size());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string failure;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) failure.append(buf, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status)) return "the check crashed: " + failure;
+    return failure;
+}
+
+TEST(SaveStore, FailedWriteKeepsTheOldFileAndIsLoggedOnce) {
+    const DataSave old = test::patternRecord(false);
+    const DataSave next = test::patternRecord(true);
+    const struct Case {
+        const char* what;
+        std::function<void(const std::string&folder)> block, unblock;
+    } cases[] = {
+        {"read-only folder", [](const std::string& d) { fs::permissions(d, fs::perms(0555)); },
+         [](const std::string& d) { fs::permissions(d, fs::perms(0755)); }},
+        {"temporary file blocked", [](const std::string& d) { fs::create_directory(d + "/Saved.dat.tmp"); },
+         [](const std::string& d) { fs::remove(d + "/Saved.dat.tmp"); }},
+    };
+    for (const Case& c : cases) {
+        test::TempDir tmp;
+        const std::string folder = tmp.path() + "/save";
+        fs::create_directory(folder);
+        fs::permissions(tmp.path(), fs::perms(0755));
+        fs::permissions(folder, fs::perms(0777));
+        const std::string failure = asOrdinaryUser(folder, [&]() -> std::string {
+            Storage storage(folder);
+            Log log;
+            SaveStore store(storage, log);
+            if (!store.save(old)) return "the first save failed";
+            c.block(folder);
+            // The game saves every frame and runs on.
+            for (int frame = 0; frame < 30; ++frame)
+                if (store.save(next)) return "a save into a blocked folder reported success";
+            if (log.lines().size() != 1) return "expected one log line, got " + std::to_string(log.lines().size());
+            if (log.lines()[0].find("Saved.dat") == std::string::npos) return "log line: " + log.lines()[0];
+            if (slurp(folder + "/Saved.dat") != encodeDataSave(old)) return "the old file was touched";
+            if (store.load() != old) return "the old record does not load";
+            c.unblock(folder);
+            if (!store.save(next) || store.load() != next) return "no recovery once the folder is writable";
+            if (log.lines().size() != 1) return "a log line after recovery: " + log.lines().back();
+            return {};
+        });
+        EXPECT_EQ(failure, "") << c.what;
+    }
+}
+
+// Each record is told apart by its number, carried by several members.
+DataSave numbered(long i) {
+    DataSave r = test::patternRecord(i % 2 == 1, static_cast<std::int32_t>(i));
+    r.segundos = static_cast<std::int32_t>(i);
+    r.final_0 = static_cast<std::int32_t>(-i);
+    return r;
+}
+
+TEST(SaveStore, KilledMidSaveLeavesTheLastOrThePreviousRecord) {
+    test::TempDir dir;
+    struct Progress {
+        std::atomic<long> started;   // the record being saved
+        std::atomic<long> finished;  // the last record whose save returned
+    };
+    static_assert(std::atomic<long>::is_always_lock_free);
+    void* shared = ::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* progress = new (shared) Progress{{0}, {0}};
+
+    Storage storage(dir.path());
+    Log log;
+    ASSERT_TRUE(SaveStore(storage, log).save(numbered(0)));
+
+    const unsigned seed = std::random_device{}();
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> pause(0, 25000);  // microseconds; a save takes a few ms
+    constexpr int kKills = 300;
+    long killedDuringSave = 0;
+    for (int k = 0; k < kKills; ++k) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            Log childLog;
+            SaveStore store(storage, childLog);
+            for (long i = progress->finished.load() + 1;; ++i) {
+                progress->started.store(i);
+                if (!store.save(numbered(i))) ::_exit(3);
+                progress->finished.store(i);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process stopped by itself (seed " << seed << ")";
+
+        const long finished = progress->finished.load();
+        const long started = progress->started.load();
+        if (started != finished) ++killedDuringSave;
+        std::string error;
+        const auto bytes = storage.read("Saved.dat");
+        ASSERT_TRUE(bytes) << "the file is missing after kill " << k << " (seed " << seed << ")";
+        const auto record = decodeDataSave(*bytes, error);
+        ASSERT_TRUE(record) << "damaged after kill " << k << ": " << error << " (seed " << seed << ")";
+        EXPECT_TRUE(*record == numbered(finished) || *record == numbered(started))
+            << "after kill " << k << " the file holds record " << record->segundos << ", expected " << finished
+            << " or " << started << " (seed " << seed << ")";
+    }
+    EXPECT_GT(progress->finished.load(), 10) << "too few saves to tell anything";
+    EXPECT_GT(killedDuringSave, 0) << "no kill landed inside a save";
+    ::munmap(shared, sizeof(Progress));
+}
+
+}  // namespace
+}  // namespace umbral
