@@ -220,8 +220,19 @@ const std::vector<Component*>& Engine::sceneOrder() const {
 }
 
 ObjectRef Engine::findWithTag(std::string_view tag) const {
-    auto all = findAllWithTag(tag);
-    return all.empty() ? ObjectRef{} : all.front();
+    // Scripts look the game state up often: stop at the first match.
+    std::vector<const GameObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        if (const GameObject* o = it->get()) stack.push_back(o);
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy_) continue;
+        if (o->tag_ == tag) return o->self_;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if (const GameObject* k = it->get()) stack.push_back(k);
+    }
+    return {};
 }
 
 std::vector<ObjectRef> Engine::findAllWithTag(std::string_view tag) const {
