@@ -1,6 +1,7 @@
 #include "Describe.h"
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <cstdlib>
 
@@ -8,10 +9,7 @@ namespace umbral::internal {
 
 namespace {
 
-float number(const nlohmann::json& j, const char* what) {
-    if (!j.is_number()) throw FieldError(std::string("expected a number for ") + what + ", got " + j.dump());
-    return j.get<float>();
-}
+float number(const nlohmann::json& j, const char* what) { return toFloat(j, what); }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -21,6 +19,14 @@ int hexDigit(char c) {
 }
 
 }  // namespace
+
+float toFloat(const nlohmann::json& j, const char* what) {
+    if (!j.is_number()) throw FieldError(std::string("expected a number for ") + what + ", got " + j.dump());
+    const double d = j.get<double>();
+    // Converting a double beyond a float's range is undefined: refuse it instead.
+    if (!std::isfinite(d) || std::fabs(d) > 3.0e38) throw FieldError(std::string("number out of range for ") + what + ": " + j.dump());
+    return static_cast<float>(d);
+}
 
 double shortFloat(float v) {
     char buf[32];

@@ -34,6 +34,8 @@ struct Codec;
 
 /// A float as the shortest decimal that reads back as the same float (0.3, not 0.30000001).
 double shortFloat(float v);
+/// A JSON number as a float; FieldError for anything else, including numbers a float cannot hold.
+float toFloat(const nlohmann::json& j, const char* what);
 
 template <>
 struct Codec<bool> {
@@ -65,10 +67,7 @@ struct Codec<int> {
 template <>
 struct Codec<float> {
     static constexpr const char* type = "float";
-    static float read(const nlohmann::json& j, const RefResolver&) {
-        if (!j.is_number()) throw FieldError("expected a number, got " + j.dump());
-        return j.get<float>();
-    }
+    static float read(const nlohmann::json& j, const RefResolver&) { return toFloat(j, "the value"); }
     static nlohmann::json write(float v) { return shortFloat(v); }
     static float copy(float v, const RefMapper&) { return v; }
 };

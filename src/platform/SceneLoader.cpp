@@ -107,7 +107,12 @@ private:
             const json& p = j["position"];
             if (!p.is_array() || p.size() < 2 || p.size() > 3 || !std::all_of(p.begin(), p.end(), [](const json& x) { return x.is_number(); }))
                 fail("object '" + path + "'", "\"position\" must be [x, y] or [x, y, z]");
-            o->local_ = {p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.0f};
+            try {
+                o->local_ = {internal::toFloat(p[0], "x"), internal::toFloat(p[1], "y"),
+                             p.size() == 3 ? internal::toFloat(p[2], "z") : 0.0f};
+            } catch (const FieldError& e) {
+                fail("object '" + path + "'", std::string("\"position\": ") + e.what());
+            }
         }
         if (j.contains("components")) {
             const json& list = j["components"];
@@ -233,7 +238,7 @@ std::string readSceneFile(const std::string& name, const std::string& path) {
 json parseScene(const std::string& text, const std::string& label) {
     try {
         return json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
         throw LoadError(label + ": not valid JSON: " + e.what());
     }
 }

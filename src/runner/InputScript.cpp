@@ -98,7 +98,12 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
             e.name = w[4];
             e.value = rest;
             if (e.value.empty()) throw fail("usage: FRAME set PATH TYPE FIELD VALUE");
-            if (!nlohmann::json::accept(e.value)) throw fail("the value '" + e.value + "' is not JSON");
+            try {
+                const auto parsed = nlohmann::json::parse(e.value);
+                (void)parsed;
+            } catch (const nlohmann::json::exception&) {
+                throw fail("the value '" + e.value + "' is not JSON");
+            }
         } else {
             throw fail("unknown verb '" + verb + "' (press, release, click, keydown, keyup, call, dump, set)");
         }

@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"BadJsonValue", "1 set Boy DemoMover speed fast\n", 2, "input.txt:1:"},
                       BadLine{"UnknownField", "5 set Boy DemoMover sped 1\n", 2, "input.txt:1: DemoMover has no field"},
                       BadLine{"UnknownMethod", "5 call Beacon Encender\n", 2, "input.txt:1: no component"},
+                      BadLine{"ValueTooLarge", "5 set Boy DemoMover speed 1e999\n", 2, "input.txt:1:"},
                       BadLine{"WrongValueType", "5 set Boy DemoMover speed true\n", 2, "expected a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -117,6 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"'Button'", "'onClick'", "Pong"}},
         BadScene{"ArgumentToAPlainMethod", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"onClick": [{"target": "A", "method": "Ping", "arg": "x"}]}}]}]})",
                  {"Ping", "no argument"}},
+        BadScene{"NumberTooLargeToParse", R"({"objects": [{"name": "A", "position": [111111e382, 0]}]})", {"not valid JSON"}},
+        BadScene{"NumberTooLargeForAFloat", R"({"objects": [{"name": "A", "position": [1e300, 0]}]})", {"'A'", "position"}},
+        BadScene{"FloatFieldOutOfRange", R"({"objects": [{"name": "A", "components": [{"type": "DemoMover", "fields": {"speed": -1e39}}]}]})",
+                 {"'speed'", "out of range"}},
         BadScene{"ColourOutOfRange", R"({"objects": [{"name": "A", "components": [{"type": "Sprite", "fields": {"color": [2, 0, 0]}}]}]})",
                  {"'color'"}}),
     [](const auto& info) { return std::string(info.param.name); });
