@@ -80,7 +80,7 @@ std::string launchScene(const std::string& dataDir) {
     json j;
     try {
         j = json::parse(in);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         throw std::runtime_error(path + ": not valid JSON: " + e.what());
     }
     if (!j.is_object() || !j.contains("launchScene") || !j["launchScene"].is_string())
@@ -100,8 +100,12 @@ namespace {
 
 // Runs one script event before its frame. Throws ScriptError for a tester's mistake.
 void apply(Engine& engine, const InputEvent& e, const std::string& label, std::ostream& out) {
-    auto fail = [&](const std::string& what) { return ScriptError(label + ":" + std::to_string(e.line) + ": " + what); };
-    auto note = [&](const std::string& what) { engine.log().write("input line " + std::to_string(e.line) + ": " + what); };
+    auto fail = [&](const std::string& what) {
+        return ScriptError(label + ":" + std::to_string(e.line) + ": " + what);
+    };
+    auto note = [&](const std::string& what) {
+        engine.log().write("input line " + std::to_string(e.line) + ": " + what);
+    };
     using V = InputEvent::Verb;
     switch (e.verb) {
         case V::Press:
@@ -118,8 +122,12 @@ void apply(Engine& engine, const InputEvent& e, const std::string& label, std::o
             if (!hit) note("'" + e.target + "' has no live button");
             return;
         }
-        case V::KeyDown: engine.input().press(e.target); return;
-        case V::KeyUp: engine.input().release(e.target); return;
+        case V::KeyDown:
+            engine.input().press(e.target);
+            return;
+        case V::KeyUp:
+            engine.input().release(e.target);
+            return;
         case V::Call: {
             Component* target = nullptr;
             const MethodInfo* method = nullptr;
@@ -177,15 +185,55 @@ void apply(Engine& engine, const InputEvent& e, const std::string& label, std::o
                 f->read(*target, json::parse(e.value), resolver);
             } catch (const FieldError& err) {
                 throw fail(e.type + "." + e.name + ": " + err.what());
+            } catch (const json::exception& err) {
+                throw fail(e.type + "." + e.name + ": " + err.what());
             }
             return;
         }
-        case V::Dump: out << dumpState(engine).dump() << '\n'; return;
-        case V::DumpObject: out << dumpObject(engine, e.target).dump() << '\n'; return;
+        case V::Dump:
+            out << dumpState(engine).dump() << '\n';
+            return;
+        case V::DumpObject:
+            out << dumpObject(engine, e.target).dump() << '\n';
+            return;
     }
 }
 
 }  // namespace
+
+bool readInputScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        err << "error: " << file << ": cannot read the input script\n";
+        return false;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    try {
+        events = parseInputScript(s.str(), file);
+    } catch (const ScriptError& e) {
+        err << "error: " << e.what() << '\n';
+        return false;
+    }
+    return true;
+}
+
+void ScriptPlayer::before(Engine& engine, uint64_t frame, std::ostream& out) {
+    // Inputs of a frame go in before it runs; its dumps print after it ran.
+    dumps_.clear();
+    for (; next_ < events_.size() && events_[next_].frame == frame; ++next_) {
+        const InputEvent& e = events_[next_];
+        if (e.verb == InputEvent::Verb::Dump || e.verb == InputEvent::Verb::DumpObject)
+            dumps_.push_back(&e);
+        else
+            apply(engine, e, label_, out);
+    }
+}
+
+void ScriptPlayer::after(Engine& engine, std::ostream& out) {
+    for (const InputEvent* e : dumps_) apply(engine, *e, label_, out);
+    dumps_.clear();
+}
 
 int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
     Registry registry;
@@ -196,22 +244,8 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
 
     std::vector<InputEvent> events;
-    const std::string scriptLabel = options.inputFile;
-    if (!options.inputFile.empty()) {
-        std::ifstream in(options.inputFile, std::ios::binary);
-        if (!in) {
-            err << "error: " << options.inputFile << ": cannot read the input script\n";
-            return 2;
-        }
-        std::ostringstream s;
-        s << in.rdbuf();
-        try {
-            events = parseInputScript(s.str(), scriptLabel);
-        } catch (const ScriptError& e) {
-            err << "error: " << e.what() << '\n';
-            return 2;
-        }
-    }
+    if (!options.inputFile.empty() && !readInputScript(options.inputFile, events, err)) return 2;
+    ScriptPlayer script(std::move(events), options.inputFile);
 
     EngineOptions eo;
     eo.dataDir = options.dataDir;
@@ -228,24 +262,15 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
 
     constexpr double kFrame = 1.0 / 60.0;
-    size_t next = 0;
     for (uint64_t frame = 0; frame < options.frames; ++frame) {
         try {
-            // Inputs of a frame go in before it runs; its dumps print after it ran.
-            std::vector<const InputEvent*> dumps;
-            for (; next < events.size() && events[next].frame == frame; ++next) {
-                const InputEvent& e = events[next];
-                if (e.verb == InputEvent::Verb::Dump || e.verb == InputEvent::Verb::DumpObject)
-                    dumps.push_back(&e);
-                else
-                    apply(engine, e, scriptLabel, out);
-            }
+            script.before(engine, frame, out);
             engine.runFrame(kFrame);
             if (engine.fatalError()) {
                 err << "error: " << *engine.fatalError() << '\n';
                 return 1;
             }
-            for (const InputEvent* e : dumps) apply(engine, *e, scriptLabel, out);
+            script.after(engine, out);
         } catch (const ScriptError& e) {
             err << "error: " << e.what() << '\n';
             return 2;

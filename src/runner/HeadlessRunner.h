@@ -7,8 +7,11 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "runner/InputScript.h"
 
 namespace umbral {
 
@@ -17,11 +20,11 @@ class Registry;
 
 struct RunOptions {
     std::string dataDir = "data";
-    std::string saveDir;           // empty: a folder of the game under the user's data folder
-    std::string scene;             // empty: the launch scene of <data>/game.json
+    std::string saveDir;  // empty: a folder of the game under the user's data folder
+    std::string scene;    // empty: the launch scene of <data>/game.json
     uint64_t frames = 600;
     uint64_t seed = 0;
-    std::string inputFile;         // empty: no input
+    std::string inputFile;  // empty: no input
     bool dumpState = false;
     bool listComponents = false;
 };
@@ -37,6 +40,26 @@ nlohmann::json dumpState(const Engine& engine);
 nlohmann::json dumpObject(const Engine& engine, const std::string& path);
 /// The launch scene named by <data>/game.json; throws std::runtime_error.
 std::string launchScene(const std::string& dataDir);
+/// Reads and parses an input script; on failure writes "error: ..." to err and returns false.
+bool readInputScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err);
+
+/// Plays an input script frame by frame, the same way for every front end: before(frame)
+/// applies that frame's events, the caller runs the frame, after() prints its dumps.
+/// Both throw ScriptError for a tester's mistake (status 2).
+class ScriptPlayer {
+public:
+    ScriptPlayer(std::vector<InputEvent> events, std::string label)
+        : events_(std::move(events)), label_(std::move(label)) {}
+    void before(Engine& engine, uint64_t frame, std::ostream& out);
+    void after(Engine& engine, std::ostream& out);
+
+private:
+    std::vector<InputEvent> events_;
+    std::string label_;
+    size_t next_ = 0;
+    std::vector<const InputEvent*> dumps_;
+};
+
 /// The default persistent data folder: $XDG_DATA_HOME/umbral or ~/.local/share/umbral.
 std::string defaultSaveDir();
 

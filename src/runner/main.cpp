@@ -1,32 +1,36 @@
-// The game executable. `--headless` runs the deterministic headless game; without it the
-// window front end plays.
+// The game executable. Without a flag it opens a window and plays; `--headless` runs the
+// deterministic headless game.
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "frontend/Window.h"
 #include "runner/HeadlessRunner.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"umbral: a side-scrolling narrative adventure"};
     umbral::RunOptions o;
+    umbral::WindowOptions w;
     bool headless = false;
     app.add_flag("--headless", headless, "Run without a window, deterministically");
     app.add_option("--data", o.dataDir, "Scene data folder")->capture_default_str();
     app.add_option("--save-dir", o.saveDir, "Persistent data folder (default: the user's data folder)");
     app.add_option("--scene", o.scene, "Start scene (default: the launch scene)");
-    app.add_option("--frames", o.frames, "Frames to run")->capture_default_str();
+    auto* frames =
+        app.add_option("--frames", o.frames, "Frames to run (the window: until it is closed)")->capture_default_str();
     app.add_option("--seed", o.seed, "Random seed")->capture_default_str();
     app.add_option("--input", o.inputFile, "Input script");
     app.add_flag("--dump-state", o.dumpState, "Print the state as JSON at the end");
     app.add_flag("--list-components", o.listComponents, "Print every component class with its fields and methods");
+    app.add_option("--screenshot", w.screenshot, "Window: write a PNG of the window after the last frame");
+    app.add_option("--bench-frames", w.benchFrames, "Window: run N frames and print frame-time percentiles");
+    app.add_option("--font", w.font, "Window: a TrueType font file (default: found through fontconfig)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
-    if (!headless && !o.listComponents) {
-        std::cerr << "error: the window front end is not part of this build yet; run with --headless\n";
-        return 2;
-    }
-    return umbral::runHeadless(o, std::cout, std::cerr);
+    if (headless || o.listComponents) return umbral::runHeadless(o, std::cout, std::cerr);
+    w.framesGiven = frames->count() > 0;
+    return umbral::runWindowed(o, w, std::cout, std::cerr);
 }

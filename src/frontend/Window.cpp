@@ -1,0 +1,255 @@
+#include "frontend/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <iomanip>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Engine.h"
+#include "Registry.h"
+#include "frontend/Audio.h"
+#include "frontend/Controls.h"
+#include "frontend/Platform.h"
+#include "frontend/Renderer.h"
+#include "frontend/SceneView.h"
+#include "game/ClassList.h"
+
+namespace umbral {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// SDL and its helper libraries, shut down in reverse order whatever happens.
+struct Libraries {
+    bool sdl = false, ttf = false, img = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Libraries() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (img) IMG_Quit();
+        if (ttf) TTF_Quit();
+        if (sdl) SDL_Quit();
+    }
+};
+
+int noDisplay(std::ostream& err, const std::string& why) {
+    err << "error: there is no display to open the game's window on (" << why << ").\n"
+        << "To play without a window, run the headless game: umbral --headless [--input FILE] [--frames N]\n";
+    return 3;
+}
+
+// Waits until a frame of 1/60 s since `start` is over: sleeps most of it, spins the rest.
+void pace(Uint64 start) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (;;) {
+        const double left = kFrame - static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
+        if (left <= 0) return;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.0015) * 1000));
+    }
+}
+
+void printBench(std::ostream& out, const std::vector<double>& work, const std::vector<double>& cpu, double seconds) {
+    auto line = [&](const char* what, const std::vector<double>& v) {
+        out << "bench: " << what << " ms: p50 " << percentile(v, 50) << ", p90 " << percentile(v, 90) << ", p99 "
+            << percentile(v, 99) << ", max " << percentile(v, 100) << '\n';
+    };
+    out << std::fixed << std::setprecision(2);
+    out << "bench: " << work.size() << " frames of an 800x400 canvas in " << seconds << " s, "
+        << static_cast<double>(work.size()) / seconds << " frames per second\n";
+    line("frame work (events, engine, drawing, present)", work);
+    line("process CPU per frame", cpu);
+}
+
+}  // namespace
+
+double percentile(std::vector<double> v, double n) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    const double rank = std::ceil(n / 100.0 * static_cast<double>(v.size()));
+    const size_t i = static_cast<size_t>(std::clamp(rank, 1.0, static_cast<double>(v.size()))) - 1;
+    return v[i];
+}
+
+int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream& out, std::ostream& err) {
+    std::vector<InputEvent> events;
+    if (!options.inputFile.empty() && !readInputScript(options.inputFile, events, err)) return 2;
+    const bool scripted = !options.inputFile.empty();
+    ScriptPlayer script(std::move(events), options.inputFile);
+    // With a script, a frame count or a benchmark the run has an end; otherwise it lasts
+    // until the window is closed.
+    const uint64_t frames = wo.benchFrames > 0             ? wo.benchFrames
+                            : (wo.framesGiven || scripted) ? options.frames
+                                                           : UINT64_MAX;
+    // Scripted and measured runs use the headless runner's fixed frame, so they end in the
+    // same state; live play follows the clock.
+    const bool fixedFrame = scripted || wo.benchFrames > 0 || wo.framesGiven;
+
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    Libraries lib;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return noDisplay(err, SDL_GetError());
+    lib.sdl = true;
+    // SDL falls back to drawing off screen when it finds no display; a player would see
+    // nothing, so that counts as no display unless it was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
+        return noDisplay(err, "no X11 or Wayland display found");
+    lib.window = SDL_CreateWindow("Umbral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wo.width, wo.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!lib.window) return noDisplay(err, SDL_GetError());
+    lib.renderer = SDL_CreateRenderer(lib.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!lib.renderer) {
+        err << "error: cannot draw in the window: " << SDL_GetError() << '\n';
+        return 3;
+    }
+    if (TTF_Init() != 0) {
+        err << "error: cannot start the text library: " << TTF_GetError() << '\n';
+        return 3;
+    }
+    lib.ttf = true;
+    IMG_Init(IMG_INIT_PNG);
+    lib.img = true;
+
+    Renderer renderer(lib.window, lib.renderer, options.dataDir, platform::fontFile(wo.font));
+    if (!renderer.error().empty()) {
+        err << "error: " << renderer.error() << " (give one with --font FILE or UMBRAL_FONT)\n";
+        return 3;
+    }
+    Audio audio(options.dataDir);
+
+    Registry registry;
+    registerAllClasses(registry);
+    EngineOptions eo;
+    eo.dataDir = options.dataDir;
+    eo.saveDir = options.saveDir;
+    if (eo.saveDir.empty()) eo.saveDir = platform::preferencePath();
+    if (eo.saveDir.empty()) eo.saveDir = defaultSaveDir();
+    eo.seed = options.seed;
+    Engine engine(registry, eo);
+    engine.log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
+    engine.setWebOpener(std::make_unique<platform::SdlWebOpener>());
+    try {
+        engine.loadSceneNow(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
+    } catch (const std::exception& e) {
+        err << "error: " << e.what() << '\n';
+        return 1;
+    }
+
+    Controls controls;
+    view::Frame shown;  // what the player sees: pointers hit what was drawn
+    std::vector<double> work, cpu;
+    if (wo.benchFrames > 0) {
+        work.reserve(wo.benchFrames);
+        cpu.reserve(wo.benchFrames);
+    }
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 runStart = SDL_GetPerformanceCounter();
+    Uint64 last = runStart;
+    bool quit = false;
+    for (uint64_t frame = 0; frame < frames && !quit; ++frame) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const std::clock_t cpuStart = std::clock();
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            if (ev.type == SDL_QUIT) quit = true;
+            if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
+                const bool full = SDL_GetWindowFlags(lib.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(lib.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                continue;
+            }
+            if (scripted) continue;  // a script plays alone, as it does headless
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(lib.window, &ww, &wh);
+            const view::Letterbox box = view::letterbox(ww, wh);
+            switch (ev.type) {
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP: {
+                    if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                    const Vec2 p =
+                        view::windowToCanvas(box, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                    if (ev.type == SDL_MOUSEBUTTONDOWN)
+                        controls.pointerDown(engine, shown, Controls::kMouse, p);
+                    else
+                        controls.pointerUp(engine, shown, Controls::kMouse, p);
+                    break;
+                }
+                case SDL_FINGERDOWN:
+                case SDL_FINGERUP: {
+                    const Vec2 p = view::windowToCanvas(box, ev.tfinger.x * static_cast<float>(ww),
+                                                        ev.tfinger.y * static_cast<float>(wh));
+                    const auto id = static_cast<int64_t>(ev.tfinger.fingerId);
+                    if (ev.type == SDL_FINGERDOWN)
+                        controls.pointerDown(engine, shown, id, p);
+                    else
+                        controls.pointerUp(engine, shown, id, p);
+                    break;
+                }
+                case SDL_KEYDOWN:
+                case SDL_KEYUP: {
+                    if (ev.key.repeat) break;
+                    const std::string name = keyName(ev.key.keysym.sym);
+                    if (name.empty()) break;
+                    if (ev.type == SDL_KEYDOWN)
+                        controls.keyDown(engine, shown, name);
+                    else
+                        controls.keyUp(engine, name);
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+
+        const double real = static_cast<double>(start - last) / freq;
+        last = start;
+        const double dt = fixedFrame || frame == 0 ? kFrame : std::clamp(real, 0.0, 0.25);
+        try {
+            script.before(engine, frame, out);
+            engine.runFrame(dt);
+            if (engine.fatalError()) {
+                err << "error: " << *engine.fatalError() << '\n';
+                return 1;
+            }
+            script.after(engine, out);
+        } catch (const ScriptError& e) {
+            err << "error: " << e.what() << '\n';
+            return 2;
+        }
+        view::build(engine, shown);
+        audio.sync(engine);
+        renderer.show(shown);
+        if (wo.benchFrames > 0) {
+            work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) / freq * 1000.0);
+            cpu.push_back(static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
+        }
+        pace(start);
+    }
+
+    int code = 0;
+    if (!wo.screenshot.empty()) {
+        std::string why;
+        if (!renderer.screenshot(wo.screenshot, why)) {
+            err << "error: " << wo.screenshot << ": cannot write the screenshot: " << why << '\n';
+            code = 1;
+        }
+    }
+    if (options.dumpState) out << dumpState(engine).dump() << '\n';
+    if (wo.benchFrames > 0)
+        printBench(out, work, cpu, static_cast<double>(SDL_GetPerformanceCounter() - runStart) / freq);
+    return code;
+}
+
+}  // namespace umbral

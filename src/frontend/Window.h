@@ -1,0 +1,28 @@
+// The windowed game: the same engine, scene data and rules as the headless runner, drawn in a
+// window, with sound, and played with the mouse, touch and keys.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "runner/HeadlessRunner.h"
+
+namespace umbral {
+
+struct WindowOptions {
+    bool framesGiven = false;  // --frames was on the command line: stop after that many
+    std::string screenshot;    // PNG of the window after the last frame
+    uint64_t benchFrames = 0;  // run this many frames and print frame-time percentiles
+    std::string font;          // a TrueType file instead of the system's
+    int width = 1200;          // the window's first size; the canvas keeps 2:1 inside it
+    int height = 600;
+};
+
+/// Exit codes as the headless runner's, and 3 when no window can be opened.
+int runWindowed(const RunOptions& options, const WindowOptions& window, std::ostream& out, std::ostream& err);
+
+/// The n-th percentile (0..100) of some samples, by the nearest rank.
+double percentile(std::vector<double> samples, double n);
+
+}  // namespace umbral
