@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "AnimationController.h"
@@ -15,10 +16,13 @@
 namespace umbral {
 
 struct DataSave;
+class SaveStore;
 
 class VerificarScene : public Component {
 public:
     static ClassInfo describe();
+    VerificarScene();
+    ~VerificarScene() override;
 
     // --- Progress (saved, except the pending points) ----------------------------------------
     bool InicioJuego = false;
@@ -164,6 +168,12 @@ public:
 
 private:
     std::string filePath;
+    // Made on first use, so a script that saves before this component's start still saves.
+    std::unique_ptr<SaveStore> store_;
+    SaveStore& store();
+    void seguirCapitulo(const std::string& scene);
+    void comprometerPuntos(bool VerificarScene::*checkpoint);
+    void elegirIdioma(bool VerificarScene::*idioma);
 };
 
 }  // namespace umbral

@@ -1,0 +1,31 @@
+// One translatable label: shows the text of the selected language, rechecked every frame.
+#pragma once
+
+#include <string>
+
+#include "ClassInfo.h"
+#include "Component.h"
+#include "Handle.h"
+#include "TextLabel.h"
+
+namespace umbral {
+
+class VerificarScene;
+
+class TraduccionTextos : public Component {
+public:
+    static ClassInfo describe();
+
+    std::string TextoEspañol;
+    std::string TextoIngles;
+    std::string TextoPortugues;
+    Ref<TextLabel> TextTraducir;
+
+    void onStart() override;
+    void onFrame() override;
+
+private:
+    Ref<VerificarScene> verificarScene;
+};
+
+}  // namespace umbral
