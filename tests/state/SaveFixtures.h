@@ -3,8 +3,15 @@
 // hand-made files, sound or damaged.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -188,5 +195,28 @@ struct FileBuilder {
         throw std::runtime_error("no member " + name);
     }
 };
+
+/// A shell command's exit status and its output (standard error included).
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+inline Outcome run(const std::string& command) {
+    Outcome r;
+    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) r.out.append(buf.data(), n);
+    r.status = ::pclose(p);
+    return r;
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 }  // namespace umbral::test

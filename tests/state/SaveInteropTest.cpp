@@ -16,27 +16,9 @@
 namespace umbral {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-};
-
-Outcome run(const std::string& command) {
-    Outcome r;
-    FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    for (size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;) r.out.append(buf.data(), n);
-    r.status = ::pclose(p);
-    return r;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::Outcome;
+using test::readFile;
+using test::run;
 
 /// "name=value" lines, one a member in record order.
 std::string asLines(const DataSave& record) {
@@ -59,7 +41,8 @@ protected:
         if (run("command -v mono && command -v mcs").status != 0)
             GTEST_SKIP() << "mono and mcs are not installed: the interoperability check did not run";
         exe_ = dir_.path() + "/SaveInterop.exe";
-        const Outcome c = run("mcs -nologo -out:" + exe_ + " " + UMBRAL_SOURCE_DIR "/tests/state/interop/SaveInterop.cs");
+        const Outcome c =
+            run("mcs -nologo -out:" + exe_ + " " + UMBRAL_SOURCE_DIR "/tests/state/interop/SaveInterop.cs");
         ASSERT_EQ(c.status, 0) << c.out;
     }
     std::string helper(const std::string& args) const { return "mono " + exe_ + " " + args; }

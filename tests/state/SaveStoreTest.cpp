@@ -27,12 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::readFile;
 
 ino_t inodeOf(const std::string& path) {
     struct stat st {};
@@ -57,7 +52,7 @@ TEST(SaveStore, MissingFileLoadsNothingAndSaysNothing) {
     ASSERT_TRUE(slashed.save(test::patternRecord()));
     EXPECT_TRUE(store.exists());
     EXPECT_EQ(store.load(), test::patternRecord());
-    EXPECT_EQ(slurp(f.file), encodeDataSave(test::patternRecord()));
+    EXPECT_EQ(readFile(f.file), encodeDataSave(test::patternRecord()));
 }
 
 TEST(SaveStore, IdenticalBytesAreNotWrittenAgain) {
@@ -91,7 +86,7 @@ TEST(SaveStore, IdenticalBytesAreNotWrittenAgain) {
     ASSERT_EQ(menu.load(), a);
     ASSERT_TRUE(menu.save(b));
     EXPECT_EQ(menu.writes(), 1);
-    EXPECT_EQ(slurp(f.file), encodeDataSave(b));
+    EXPECT_EQ(readFile(f.file), encodeDataSave(b));
     EXPECT_TRUE(f.log.lines().empty());
 }
 
@@ -104,7 +99,7 @@ TEST(SaveStore, DamagedFileLoadsNothingWithOneLogLine) {
     ASSERT_EQ(f.log.lines().size(), 1u) << "the menu loads every frame; the damage is told once";
     EXPECT_NE(f.log.lines()[0].find("Saved.dat"), std::string::npos) << f.log.lines()[0];
     EXPECT_NE(f.log.lines()[0].find("at byte 293: member name"), std::string::npos) << f.log.lines()[0];
-    EXPECT_EQ(slurp(f.file), damaged) << "loading never repairs by itself";
+    EXPECT_EQ(readFile(f.file), damaged) << "loading never repairs by itself";
 
     // The next save replaces it, though the store last saw these very bytes.
     ASSERT_TRUE(store.save(DataSave{}));
@@ -174,7 +169,7 @@ TEST(SaveStore, FailedWriteKeepsTheOldFileAndIsLoggedOnce) {
                 if (store.save(next)) return "a save into a blocked folder reported success";
             if (log.lines().size() != 1) return "expected one log line, got " + std::to_string(log.lines().size());
             if (log.lines()[0].find("Saved.dat") == std::string::npos) return "log line: " + log.lines()[0];
-            if (slurp(folder + "/Saved.dat") != encodeDataSave(old)) return "the old file was touched";
+            if (readFile(folder + "/Saved.dat") != encodeDataSave(old)) return "the old file was touched";
             if (store.load() != old) return "the old record does not load";
             c.unblock(folder);
             if (!store.save(next) || store.load() != next) return "no recovery once the folder is writable";

@@ -28,6 +28,9 @@ int failWith(const std::string& message) {
 }
 
 int dump(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+        return failWith("cannot open " + file + ": not a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) return failWith("cannot open " + file);
     std::ostringstream bytes;
