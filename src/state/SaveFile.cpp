@@ -127,7 +127,9 @@ std::array<MemberSlot, DataSave::kMemberCount> memberSlots() {
     return slots;
 }
 
-int slotOf(const std::array<MemberSlot, DataSave::kMemberCount>& slots, std::string_view name) {
+// Files written in record order find each member at its own place at the first try.
+int slotOf(const std::array<MemberSlot, DataSave::kMemberCount>& slots, std::string_view name, int likely) {
+    if (slots[likely].name == name) return likely;
     for (int i = 0; i < DataSave::kMemberCount; ++i)
         if (slots[i].name == name) return i;
     return -1;
@@ -224,7 +226,7 @@ std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& erro
         at = r.pos;
         std::string_view name;
         if (!r.string(name, "member name")) return done();
-        const int slot = slotOf(slots, name);
+        const int slot = slotOf(slots, name, i);
         if (slot < 0) return bad(at, "unknown member \"" + std::string(name) + "\"");
         if (seen & (std::uint64_t(1) << slot)) return bad(at, "member \"" + std::string(name) + "\" appears twice");
         seen |= std::uint64_t(1) << slot;
