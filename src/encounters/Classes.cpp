@@ -3,6 +3,17 @@
 
 #include "Registry.h"
 // includes: boss fight and arena
+#include "encounters/AceleradorScript.h"
+#include "encounters/AparicionesAleatorias.h"
+#include "encounters/ContadorMuertesFight.h"
+#include "encounters/DañoFuegoScript.h"
+#include "encounters/DerechaScript.h"
+#include "encounters/FlipDerecha.h"
+#include "encounters/FuegoScript.h"
+#include "encounters/HitDañoScript.h"
+#include "encounters/HizquierdaScript.h"
+#include "encounters/PronchJefe.h"
+#include "encounters/SaltarScript.h"
 // includes: shooter, chases, ghost, baseball, mirror
 #include "encounters/MoveNave.h"
 #include "encounters/AparecerAsteroides.h"
@@ -38,6 +49,17 @@ namespace umbral {
 void registerEncountersClasses(Registry& r) {
     (void)r;
     // classes: boss fight and arena
+    r.add<AceleradorScript>();
+    r.add<AparicionesAleatorias>();
+    r.add<ContadorMuertesFight>();
+    r.add<DañoFuegoScript>();
+    r.add<DerechaScript>();
+    r.add<FlipDerecha>();
+    r.add<FuegoScript>();
+    r.add<HitDañoScript>();
+    r.add<HizquierdaScript>();
+    r.add<SaltarScript>();
+    r.add<PronchJefe>();
     // classes: shooter, chases, ghost, baseball, mirror
     r.add<MoveNave>();
     r.add<AparecerAsteroides>();

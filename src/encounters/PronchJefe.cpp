@@ -155,7 +155,10 @@ void PronchJefe::onFrame() {
         speed = 0.8f;
         poderSaltar_4 = false;
     }
-    if (contadorDaño == 8) ultimaScena.setActive(true);
+    // Two fire zones in one step can carry the count from 7 straight past 8; the closing
+    // sequence must still come, or the fight could never end.
+    if (contadorDaño == 8 || (contadorDañoVisto_ < 8 && contadorDaño > 8)) ultimaScena.setActive(true);
+    contadorDañoVisto_ = contadorDaño;
 
     if (contadorDañoPlayer >= 2) muerteDelNiño();
 

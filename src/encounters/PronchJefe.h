@@ -125,6 +125,7 @@ private:
     bool PoderHacerDaño_ = true;  // off for 1.5 s after DesactiveColliderDaño
     bool muere_ = false;          // the boy's death has been counted in this scene run
     Ref<VerificarScene> VerificarScene_;
+    int contadorDañoVisto_ = 0;  // the hit count the last frame saw
 };
 
 }  // namespace umbral
