@@ -111,6 +111,14 @@ struct Reader {
     }
 };
 
+// A name from the file, fit for one log line: short, and without control bytes.
+std::string quoted(std::string_view name) {
+    constexpr std::size_t kLongest = 60;
+    std::string q = "\"";
+    for (const char c : name.substr(0, kLongest)) q += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    return q + (name.size() > kLongest ? "...\"" : "\"");
+}
+
 // The members by name, with their record position, for matching a file's members.
 struct MemberSlot {
     std::string_view name;
@@ -209,7 +217,7 @@ std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& erro
     at = r.pos;
     std::string_view className;
     if (!r.string(className, "class name")) return done();
-    if (className != kClassName) return bad(at, "class \"" + std::string(className) + "\" is not DataSave");
+    if (className != kClassName) return bad(at, "class " + quoted(className) + " is not DataSave");
     at = r.pos;
     std::int32_t count = 0;
     if (!r.int32(count, "member count")) return done();
@@ -227,7 +235,7 @@ std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& erro
         std::string_view name;
         if (!r.string(name, "member name")) return done();
         const int slot = slotOf(slots, name, i);
-        if (slot < 0) return bad(at, "unknown member \"" + std::string(name) + "\"");
+        if (slot < 0) return bad(at, "unknown member " + quoted(name));
         if (seen & (std::uint64_t(1) << slot)) return bad(at, "member \"" + std::string(name) + "\" appears twice");
         seen |= std::uint64_t(1) << slot;
         order[i] = slot;

@@ -184,6 +184,8 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithThePlaceNamed) {
         {"system class", [](FileBuilder& f) { f.classType = 4; }, "class record type"},
         {"another class", [](FileBuilder& f) { f.className = "Inventory"; }, "class \"Inventory\" is not DataSave"},
         {"class name case", [](FileBuilder& f) { f.className = "datasave"; }, "is not DataSave"},
+        {"long odd class name", [](FileBuilder& f) { f.className = "Data\nSave" + std::string(5000, 'e'); },
+         "class \"Data?Saveeee"},
         {"object is not the root", [](FileBuilder& f) { f.objectId = 2; }, "object id 2 is not the root id 1"},
         {"missing member", [](FileBuilder& f) { f.members.erase(f.members.begin() + 20); },
          "member count 63, expected 64"},
@@ -227,6 +229,7 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithThePlaceNamed) {
         EXPECT_FALSE(decode(f.bytes(), &error)) << c.what;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.what << ": " << error;
         EXPECT_NE(error.find("at byte "), std::string::npos) << c.what << ": " << error;
+        EXPECT_LT(error.size(), 160u) << c.what << ": one short log line";
     }
 }
 
