@@ -76,8 +76,11 @@ void Pickup::RecogerItemSinEfectos() {
     if (slot >= 0) colocar(slot);
 }
 
+// A missing item template is a scene-data slip: the slot is still marked, and frees itself in
+// the next frame because nothing was put under it.
 void Pickup::colocar(int slot) {
     auto* inv = inventory.get();
+    if (!itemButton) logLine(engine(), "Pickup on " + object().path() + ": no item button template");
     const auto k = static_cast<size_t>(slot);
     inv->isFull[k] = true;
     const ObjectRef donde = inv->slots[k];
