@@ -210,7 +210,10 @@ void DialogoManager::DisplayNextSentence() {
     if (sentences.empty()) {
         // Nothing in this language: it reads as the closing empty sentence, so the press that
         // opened the conversation closes it again and the boy is never left frozen.
-        logLine(engine(), "DialogoManager on " + object().path() + ": no sentences in the current language");
+        if (!emptyWarned) {
+            emptyWarned = true;
+            logLine(engine(), "DialogoManager on " + object().path() + ": no sentences in the current language");
+        }
         activeSentence.clear();
     } else {
         activeSentence = std::move(sentences.front());

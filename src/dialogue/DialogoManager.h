@@ -133,6 +133,7 @@ private:
     void setShownText(std::string text);
     std::string shown_;
     bool colourWarned = false;  // a short colour list is logged once
+    bool emptyWarned = false;   // so is an empty sentence list
 };
 
 }  // namespace umbral

@@ -239,13 +239,15 @@ TEST(DialogoManager, ColourStaysFromPosition26AndAShortListIsLoggedOnce) {
 TEST(DialogoManager, NoSentencesInTheLanguageClosesAtOnce) {
     Charla c({{"sentenceListIngles", json::array()}});
     c.entrar();
-    c.pulsar();
-    EXPECT_FALSE(c.panel());
-    EXPECT_TRUE(c.puedeAndar());
-    EXPECT_TRUE(c.inventarioLibre());
-    bool logged = false;
-    for (const auto& l : c.g.log()) logged |= l.find("no sentences") != std::string::npos;
-    EXPECT_TRUE(logged);
+    for (int i = 0; i < 2; ++i) {
+        c.pulsar();
+        EXPECT_FALSE(c.panel());
+        EXPECT_TRUE(c.puedeAndar());
+        EXPECT_TRUE(c.inventarioLibre());
+    }
+    int avisos = 0;
+    for (const auto& l : c.g.log()) avisos += l.find("no sentences") != std::string::npos;
+    EXPECT_EQ(avisos, 1);
 }
 
 TEST(DialogoManager, OpenAndCloseActionsOnTheirObjects) {
