@@ -141,6 +141,17 @@ TEST(Key, SecondZoneIsOnlyLookedUpInItsScene) {
     EXPECT_TRUE(u.item().alive());
 }
 
+TEST(Key, WithoutAZoneInTheSceneItLogsOnceAndStaysWhileTheBagCloses) {
+    Usos u("", itemTemplate("LlaveScript"));
+    int lineas = 0;
+    for (const auto& l : u.g.log()) lineas += l.find("no use zone tagged enParedTag") != std::string::npos;
+    EXPECT_EQ(lineas, 1);
+    u.usar("UseItem");
+    EXPECT_FALSE(u.inv().OpenInventoryBool);
+    u.g.frames(2);
+    EXPECT_TRUE(u.item().alive());
+}
+
 struct Herramienta {
     const char* nombre;
     const char* campos;
