@@ -20,6 +20,7 @@
 
 #include "Harness.h"
 #include "SaveFixtures.h"
+#include "StateFixture.h"
 #include "state/SaveFile.h"
 
 namespace umbral {
@@ -178,6 +179,30 @@ TEST(SaveStore, FailedWriteKeepsTheOldFileAndIsLoggedOnce) {
         });
         EXPECT_EQ(failure, "") << c.what;
     }
+}
+
+// The same with the whole game: chapter scenes save every frame into a folder that has turned
+// read-only; the game plays on, the old file stays, and the log has one line about it.
+TEST(SaveStore, GameRunsOnWhenTheFolderTurnsReadOnly) {
+    test::StateGame g;
+    g.v().InicioJuego = true;
+    g.v().Guardar();
+    const std::string file = g.saveDir() + "/Saved.dat";
+    const std::string old = readFile(file);
+    ASSERT_FALSE(old.empty());
+    const std::string failure = asOrdinaryUser(g.saveDir(), [&]() -> std::string {
+        fs::permissions(g.saveDir(), fs::perms(0555));
+        g.enter("Scena_1", 30);
+        g.enter("Scena_2", 30);
+        if (!g.v().scena_2 || g.v().scena_1) return "the chapter markers did not move on";
+        std::size_t lines = 0;
+        for (const auto& line : g.engine().log().lines())
+            if (line.find("Saved.dat") != std::string::npos) ++lines;
+        if (lines != 1) return "expected one log line about the save, got " + std::to_string(lines);
+        if (readFile(file) != old) return "the old file was touched";
+        return {};
+    });
+    EXPECT_EQ(failure, "");
 }
 
 // Each record is told apart by its number, carried by several members.
