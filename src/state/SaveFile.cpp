@@ -207,9 +207,8 @@ std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& erro
         return done();
 
     // Class with members and types.
-    std::size_t at = r.pos;
     if (!r.expectByte(kClassWithMembersAndTypes, "class record type")) return done();
-    at = r.pos;
+    std::size_t at = r.pos;
     std::int32_t objectId = 0;
     if (!r.int32(objectId, "object id")) return done();
     if (objectId != rootId)
