@@ -250,6 +250,22 @@ TEST(DialogoManager, NoSentencesInTheLanguageClosesAtOnce) {
     EXPECT_EQ(avisos, 1);
 }
 
+TEST(DialogoManager, TimedCloseFromTheTypingCanRemoveItsOwnObject) {
+    // The close runs inside the typing routine, which then loses its object.
+    for (const char* campo : {"desctiveDialogoPrevio", "deleteDialogoPrevio"}) {
+        SCOPED_TRACE(campo);
+        Charla c({{"dialogoCerrarPorTiempo", true}, {"tiempo", 0.2}, {campo, true}});
+        c.entrar();
+        c.pulsar();
+        c.g.frames(40);
+        EXPECT_FALSE(c.panel());
+        EXPECT_TRUE(c.puedeAndar());
+        EXPECT_FALSE(c.g.find("Talk").activeSelf());
+        EXPECT_EQ(c.g.find("Talk").alive(), std::string(campo) == "desctiveDialogoPrevio");
+        c.g.frames(10);
+    }
+}
+
 TEST(DialogoManager, OpenAndCloseActionsOnTheirObjects) {
     Charla c({{"objetivoComienzoDialogo", true},
               {"objetoComienzoDialogo", "Cosas/D"},
