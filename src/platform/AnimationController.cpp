@@ -75,6 +75,7 @@ ClipTrack readTrack(const nlohmann::json& j, const RefResolver& r) {
         key.time = number(k[0], "a key's time");
         if (!t.keys.empty() && key.time < t.keys.back().time) throw FieldError("key times must not go backwards");
         for (size_t i = 1; i < k.size(); ++i) key.value.push_back(number(k[i], "a key's value"));
+        if (t.property == Property::Color && key.value.size() == 3) key.value.push_back(1.0f);  // opaque
         t.keys.push_back(std::move(key));
     }
     return t;
