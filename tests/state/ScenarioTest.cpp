@@ -5,9 +5,12 @@
 #include <set>
 #include <sstream>
 
+#include "GameObject.h"
 #include "Harness.h"
+#include "TextLabel.h"
 #include "state/DataSave.h"
 #include "state/SaveFile.h"
+#include "state/VerificarScene.h"
 
 namespace umbral::test {
 namespace {
@@ -121,6 +124,37 @@ TEST(Scenario, PauseStopsTimeAndALanguageChangeReturnsToTheMenuInIt) {
     EXPECT_EQ(object(r, "MenuCanvas/Botones/NuevaPartida")["components"]["TextLabel"]["text"], "Novo jogo");
     EXPECT_EQ(object(r, "PauseMenu/Canvas/PanelPausa/SubPausa/Titulo")["components"]["TextLabel"]["text"], "Pausa");
     EXPECT_EQ(object(r, "PauseMenu/Canvas/NegroTotal")["active"], false);
+}
+
+TEST(Scenario, ReturningToTheMenuKeepsOneOfEachSurvivorAndItsButtonsWork) {
+    TestGame g("");
+    g.engine().loadSceneNow("Scena_Menu");
+    auto* v = g.engine().findWithTag("On").get()->getComponent<VerificarScene>();
+    v->InicioJuego = true;
+    v->Guardar();
+    g.frames(2);
+    const size_t roots = g.engine().roots().size();
+    const size_t objects = g.engine().objectCount();
+    for (int visit = 0; visit < 3; ++visit) {
+        g.engine().loadScene("Scena_2");
+        g.frames(2);
+        EXPECT_FALSE(g.find("MenuCanvas").activeSelf()) << "the menu canvas hides outside the menu";
+        g.call("PauseMenu", "BotonMenu");
+        g.frames(2);
+        ASSERT_EQ(g.engine().activeSceneName(), "Scena_Menu");
+        EXPECT_EQ(g.engine().roots().size(), roots);
+        EXPECT_EQ(g.engine().objectCount(), objects);
+        EXPECT_TRUE(g.find("MenuCanvas").activeSelf());
+    }
+    EXPECT_EQ(g.engine().findWithTag("On").get()->getComponent<VerificarScene>(), v);
+    g.tap("MenuCanvas/Botones/Opciones");
+    EXPECT_TRUE(g.find("MenuCanvas/PanelOpciones").activeSelf());
+    g.tap("MenuCanvas/PanelOpciones/Idiomas");
+    g.tap("MenuCanvas/PanelIdiomas/Portugues");
+    g.frames(1);
+    EXPECT_TRUE(v->Portugues);
+    EXPECT_TRUE(g.find("MenuCanvas/PanelIdiomas/VerdePortugues_2").activeSelf());
+    EXPECT_EQ(g.get<TextLabel>("MenuCanvas/PanelIdiomas/Titulo")->text, "Línguas");
 }
 
 }  // namespace
