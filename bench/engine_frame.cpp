@@ -52,11 +52,14 @@ Registry& registry() {
 }
 
 std::string loadedScene(int scripts, int areas) {
-    std::string s = R"({"objects": [{"name": "Mover", "tag": "Player", "components": [{"type": "Collider", "fields": {"size": [0.5, 1]}}, {"type": "Runner"}]})";
-    for (int i = 0; i < scripts; ++i) s += R"(, {"name": "S)" + std::to_string(i) + R"(", "components": [{"type": "Ticker"}]})";
+    std::string s =
+        R"({"objects": [{"name": "Mover", "tag": "Player", "components": [{"type": "Collider", "fields": {"size": [0.5, 1]}}, {"type": "Runner"}]})";
+    for (int i = 0; i < scripts; ++i)
+        s += R"(, {"name": "S)" + std::to_string(i) + R"(", "components": [{"type": "Ticker"}]})";
     for (int i = 0; i < areas; ++i)
-        s += R"(, {"name": "Area)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i) +
-             R"(, 0], "components": [{"type": "Collider", "fields": {"size": [0.6, 2], "trigger": true}}, {"type": "Ticker"}]})";
+        s +=
+            R"(, {"name": "Area)" + std::to_string(i) + R"(", "position": [)" + std::to_string(i) +
+            R"(, 0], "components": [{"type": "Collider", "fields": {"size": [0.6, 2], "trigger": true}}, {"type": "Ticker"}]})";
     return s + "]}";
 }
 
@@ -90,7 +93,11 @@ void BM_ScheduleAndDispatch(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ScheduleAndDispatch)->RangeMultiplier(10)->Range(100, 1000000)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScheduleAndDispatch)
+    ->RangeMultiplier(10)
+    ->Range(100, 1000000)
+    ->Complexity()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace umbral

@@ -33,8 +33,7 @@ struct Codec<ButtonBinding> {
         for (const auto& c : b.target.get()->components()) {
             if (!type.empty() && c->classInfo().name != type) continue;
             if (const MethodInfo* m = c->classInfo().findMethod(method)) {
-                if (!m->takesText && j.contains("arg"))
-                    throw FieldError("method '" + method + "' takes no argument");
+                if (!m->takesText && j.contains("arg")) throw FieldError("method '" + method + "' takes no argument");
                 b.slot = c->slot();
                 b.method = m;
                 return b;

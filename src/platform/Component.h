@@ -20,9 +20,9 @@ struct ClassInfo;
 
 /// What a trigger event says about the other collider.
 struct Contact {
-    std::string tag;          // the other collider's object tag, as it was at the contact
-    ObjectRef object;         // the other collider's object (may already be missing on a leave)
-    Ref<Collider> collider;   // the other collider
+    std::string tag;         // the other collider's object tag, as it was at the contact
+    ObjectRef object;        // the other collider's object (may already be missing on a leave)
+    Ref<Collider> collider;  // the other collider
 };
 
 class Component {

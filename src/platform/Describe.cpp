@@ -1,8 +1,8 @@
 #include "Describe.h"
 
 #include <cctype>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace umbral::internal {
@@ -24,7 +24,8 @@ float toFloat(const nlohmann::json& j, const char* what) {
     if (!j.is_number()) throw FieldError(std::string("expected a number for ") + what + ", got " + j.dump());
     const double d = j.get<double>();
     // Converting a double beyond a float's range is undefined: refuse it instead.
-    if (!std::isfinite(d) || std::fabs(d) > 3.0e38) throw FieldError(std::string("number out of range for ") + what + ": " + j.dump());
+    if (!std::isfinite(d) || std::fabs(d) > 3.0e38)
+        throw FieldError(std::string("number out of range for ") + what + ": " + j.dump());
     return static_cast<float>(d);
 }
 
@@ -66,7 +67,8 @@ Vec2 Codec<Vec2>::read(const nlohmann::json& j, const RefResolver&) {
 }
 
 Vec3 Codec<Vec3>::read(const nlohmann::json& j, const RefResolver&) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) throw FieldError("expected [x, y] or [x, y, z], got " + j.dump());
+    if (!j.is_array() || j.size() < 2 || j.size() > 3)
+        throw FieldError("expected [x, y] or [x, y, z], got " + j.dump());
     return {number(j[0], "x"), number(j[1], "y"), j.size() == 3 ? number(j[2], "z") : 0.0f};
 }
 

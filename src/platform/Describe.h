@@ -89,7 +89,9 @@ template <>
 struct Codec<Color> {
     static constexpr const char* type = "colour";
     static Color read(const nlohmann::json& j, const RefResolver&);
-    static nlohmann::json write(const Color& c) { return nlohmann::json::array({shortFloat(c.r), shortFloat(c.g), shortFloat(c.b), shortFloat(c.a)}); }
+    static nlohmann::json write(const Color& c) {
+        return nlohmann::json::array({shortFloat(c.r), shortFloat(c.g), shortFloat(c.b), shortFloat(c.a)});
+    }
     static Color copy(const Color& c, const RefMapper&) { return c; }
 };
 
@@ -105,7 +107,9 @@ template <>
 struct Codec<Vec3> {
     static constexpr const char* type = "vec3";
     static Vec3 read(const nlohmann::json& j, const RefResolver&);
-    static nlohmann::json write(const Vec3& v) { return nlohmann::json::array({shortFloat(v.x), shortFloat(v.y), shortFloat(v.z)}); }
+    static nlohmann::json write(const Vec3& v) {
+        return nlohmann::json::array({shortFloat(v.x), shortFloat(v.y), shortFloat(v.z)});
+    }
     static Vec3 copy(const Vec3& v, const RefMapper&) { return v; }
 };
 

@@ -186,7 +186,8 @@ void Engine::refreshActive(GameObject& obj, bool parentActive) {
     }
     const std::vector<ObjectRef> kids = obj.children_;
     for (const ObjectRef& k : kids)
-        if (GameObject* child = k.get(); child && child->parent_.get() == &obj) refreshActive(*child, obj.activeInHierarchy_);
+        if (GameObject* child = k.get(); child && child->parent_.get() == &obj)
+            refreshActive(*child, obj.activeInHierarchy_);
 }
 
 void Engine::createComponents(GameObject& obj) {
@@ -323,7 +324,8 @@ ObjectRef Engine::instantiate(ObjectRef originalRef, Vec3 position, ObjectRef pa
         }
     for (auto& [from, to] : pairs)
         for (size_t i = 0; i < from->components_.size(); ++i)
-            for (const FieldInfo& f : from->components_[i]->class_->fields) f.copy(*to->components_[i], *from->components_[i], mapper);
+            for (const FieldInfo& f : from->components_[i]->class_->fields)
+                f.copy(*to->components_[i], *from->components_[i], mapper);
 
     GameObject* r = root.get();
     attach(*r, parent);
@@ -407,7 +409,8 @@ void Engine::runTimers() {
         }
         Component* c = resolveComponent(t.object, t.slot);
         if (!c) continue;  // its object is gone: the call went with it
-        if (t.interval >= 0.0) timers_.push(Timer{t.due + t.interval, timerSeq_++, t.object, t.slot, t.method, t.interval});
+        if (t.interval >= 0.0)
+            timers_.push(Timer{t.due + t.interval, timerSeq_++, t.object, t.slot, t.method, t.interval});
         callMethod(*c, *t.method, {});
     }
 }
@@ -420,7 +423,8 @@ void Engine::startRoutine(const Component& c, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return;
     if (!c.object().activeInHierarchy()) {
-        log_.write("a routine of " + c.class_->name + " on '" + c.object().path() + "' cannot start: the object is off");
+        log_.write("a routine of " + c.class_->name + " on '" + c.object().path() +
+                   "' cannot start: the object is off");
         h.destroy();
         return;
     }
@@ -472,10 +476,18 @@ void Engine::runRoutines() {
         const RoutineWait& w = r.handle.promise().wait;
         bool ready = false;
         switch (w.kind) {
-            case RoutineWait::Kind::Frame: ready = true; break;
-            case RoutineWait::Kind::Seconds: ready = time_.now_ + kDueSlack >= r.due; break;
-            case RoutineWait::Kind::Until: ready = !w.until || w.until(); break;
-            case RoutineWait::Kind::None: ready = true; break;
+            case RoutineWait::Kind::Frame:
+                ready = true;
+                break;
+            case RoutineWait::Kind::Seconds:
+                ready = time_.now_ + kDueSlack >= r.due;
+                break;
+            case RoutineWait::Kind::Until:
+                ready = !w.until || w.until();
+                break;
+            case RoutineWait::Kind::None:
+                ready = true;
+                break;
         }
         if (ready) resume(r);
     }
@@ -523,9 +535,7 @@ void Engine::runStarts() {
 }
 
 namespace {
-bool live(const Component* c) {
-    return c->started() && c->enabled && c->object().activeInHierarchy();
-}
+bool live(const Component* c) { return c->started() && c->enabled && c->object().activeInHierarchy(); }
 }  // namespace
 
 void Engine::runStep() {
@@ -550,9 +560,15 @@ void Engine::deliver(const std::vector<TriggerEvent>& events) {
             Component& c = *o->components_[i];
             if (!c.enabled || !c.created_) continue;
             switch (e.kind) {
-                case TriggerEvent::Kind::Enter: guarded(c, "onTriggerEnter", [&] { c.onTriggerEnter(e.other); }); break;
-                case TriggerEvent::Kind::Stay: guarded(c, "onTriggerStay", [&] { c.onTriggerStay(e.other); }); break;
-                case TriggerEvent::Kind::Exit: guarded(c, "onTriggerExit", [&] { c.onTriggerExit(e.other); }); break;
+                case TriggerEvent::Kind::Enter:
+                    guarded(c, "onTriggerEnter", [&] { c.onTriggerEnter(e.other); });
+                    break;
+                case TriggerEvent::Kind::Stay:
+                    guarded(c, "onTriggerStay", [&] { c.onTriggerStay(e.other); });
+                    break;
+                case TriggerEvent::Kind::Exit:
+                    guarded(c, "onTriggerExit", [&] { c.onTriggerExit(e.other); });
+                    break;
             }
         }
     }

@@ -66,9 +66,7 @@ public:
     [[nodiscard]] const ObjectRef& object() const { return object_; }
     [[nodiscard]] uint16_t slot() const { return slot_; }
 
-    friend bool operator==(const Ref& a, const Ref& b) {
-        return a.object_ == b.object_ && a.slot_ == b.slot_;
-    }
+    friend bool operator==(const Ref& a, const Ref& b) { return a.object_ == b.object_ && a.slot_ == b.slot_; }
 
 private:
     ObjectRef object_;

@@ -1,7 +1,7 @@
 #include "Physics.h"
 
-#include <algorithm>
 #include <box2d/box2d.h>
+#include <algorithm>
 
 #include "Collider.h"
 #include "Engine.h"
@@ -52,8 +52,7 @@ b2BodyType bodyType(const std::string& t) {
 
 }  // namespace
 
-Physics::Physics()
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), tree_(std::make_unique<b2DynamicTree>()) {}
+Physics::Physics() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), tree_(std::make_unique<b2DynamicTree>()) {}
 
 Physics::~Physics() = default;
 

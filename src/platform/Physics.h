@@ -58,8 +58,8 @@ private:
     struct ColliderRec {
         Collider* collider = nullptr;
         uint32_t serial = 0;
-        int proxy = -1;         // in the trigger tree, while live
-        b2Body* ownBody = nullptr;   // static body for a solid collider without a physics body
+        int proxy = -1;             // in the trigger tree, while live
+        b2Body* ownBody = nullptr;  // static body for a solid collider without a physics body
         b2Fixture* fixture = nullptr;
         b2Body* fixtureBody = nullptr;
         float fixtureShape[5] = {0, 0, 0, 0, 0};  // what the fixture was built from
@@ -67,10 +67,10 @@ private:
     struct BodyRec {
         PhysicsBody* body = nullptr;
         b2Body* b2 = nullptr;
-        Vec3 lastPosition;      // where the world last put it, to notice a script's move
+        Vec3 lastPosition;  // where the world last put it, to notice a script's move
     };
     struct PairRec {
-        uint32_t a, b;          // collider serials, a < b
+        uint32_t a, b;  // collider serials, a < b
         ObjectRef objA, objB;
         Ref<Collider> colA, colB;
         std::string tagA, tagB;
@@ -86,7 +86,7 @@ private:
     Vec2 gravity_{0.0f, 0.0f};
     std::unique_ptr<b2World> world_;
     std::unique_ptr<b2DynamicTree> tree_;
-    std::vector<ColliderRec> colliders_;   // in order of joining
+    std::vector<ColliderRec> colliders_;  // in order of joining
     std::vector<BodyRec> bodies_;
     uint32_t nextSerial_ = 1;
     std::unordered_map<uint64_t, PairRec> pairs_;

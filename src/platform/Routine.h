@@ -26,8 +26,8 @@ namespace umbral {
 struct RoutineWait {
     enum class Kind { None, Frame, Seconds, Until };
     Kind kind = Kind::None;
-    double seconds = 0.0;            // for Seconds: how long, in game time
-    std::function<bool()> until;     // for Until: polled once a frame
+    double seconds = 0.0;         // for Seconds: how long, in game time
+    std::function<bool()> until;  // for Until: polled once a frame
 };
 
 class Routine {
@@ -36,9 +36,7 @@ public:
         RoutineWait wait;
         std::exception_ptr error;
 
-        Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-        }
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

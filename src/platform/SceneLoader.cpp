@@ -76,7 +76,8 @@ private:
     }
 
     GameObject* makeObject(const json& j, GameObject* parent, bool isTemplate, const std::string& prefix) {
-        if (!j.is_object()) fail(prefix.empty() ? "objects" : prefix, "an object must be a JSON object, got " + j.dump());
+        if (!j.is_object())
+            fail(prefix.empty() ? "objects" : prefix, "an object must be a JSON object, got " + j.dump());
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
             fail(prefix, "an object needs a non-empty \"name\"");
         const std::string name = j["name"].get<std::string>();
@@ -105,7 +106,8 @@ private:
         }
         if (j.contains("position")) {
             const json& p = j["position"];
-            if (!p.is_array() || p.size() < 2 || p.size() > 3 || !std::all_of(p.begin(), p.end(), [](const json& x) { return x.is_number(); }))
+            if (!p.is_array() || p.size() < 2 || p.size() > 3 ||
+                !std::all_of(p.begin(), p.end(), [](const json& x) { return x.is_number(); }))
                 fail("object '" + path + "'", "\"position\" must be [x, y] or [x, y, z]");
             try {
                 o->local_ = {internal::toFloat(p[0], "x"), internal::toFloat(p[1], "y"),
@@ -134,7 +136,8 @@ private:
         const std::string type = j["type"].get<std::string>();
         const std::string at = "object '" + path + "', component '" + type + "'";
         for (const auto& [k, v] : j.items())
-            if (k != "type" && k != "enabled" && k != "fields") fail(at, "unknown key '" + k + "' (expected type, enabled, fields)");
+            if (k != "type" && k != "enabled" && k != "fields")
+                fail(at, "unknown key '" + k + "' (expected type, enabled, fields)");
         const ClassInfo* cls = engine_.registry().find(type);
         if (!cls) fail(at, "unknown component type '" + type + "' (see --list-components)");
         if (!cls->make) fail(at, "'" + type + "' cannot be placed on an object");
@@ -227,7 +230,8 @@ void Engine::loadScene(const std::string& name) { requestedScene_ = name; }
 namespace {
 
 std::string readSceneFile(const std::string& name, const std::string& path) {
-    if (!Engine::isValidSceneName(name)) throw LoadError("refused scene name '" + name + "': scene names are plain names inside the data folder");
+    if (!Engine::isValidSceneName(name))
+        throw LoadError("refused scene name '" + name + "': scene names are plain names inside the data folder");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw LoadError(path + ": no such scene file (scene '" + name + "')");
     std::ostringstream s;
@@ -267,7 +271,9 @@ void Engine::buildScene(const std::string& name, const std::string& text, const 
     b.attach();
 }
 
-void Engine::loadSceneNow(const std::string& name) { buildScene(name, readSceneFile(name, scenePath(name)), scenePath(name)); }
+void Engine::loadSceneNow(const std::string& name) {
+    buildScene(name, readSceneFile(name, scenePath(name)), scenePath(name));
+}
 
 void Engine::loadSceneText(const std::string& name, const std::string& text, const std::string& fileLabel) {
     buildScene(name, text, fileLabel);

@@ -1,13 +1,13 @@
 #include "Storage.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace umbral {
 
@@ -35,8 +35,8 @@ bool writeFully(int fd, const std::string& bytes) {
 std::optional<std::string> Storage::resolve(const std::string& name) const {
     std::string n = name;
     if (!n.empty() && n.front() == '/') n.erase(0, 1);
-    if (n.empty() || n == "." || n == ".." || n.find('/') != std::string::npos ||
-        n.find('\\') != std::string::npos || n.find('\0') != std::string::npos)
+    if (n.empty() || n == "." || n == ".." || n.find('/') != std::string::npos || n.find('\\') != std::string::npos ||
+        n.find('\0') != std::string::npos)
         return std::nullopt;
     return folder_ + "/" + n;
 }

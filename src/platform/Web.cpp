@@ -1,8 +1,8 @@
 #include "Web.h"
 
-#include <cctype>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <cctype>
 
 extern char** environ;
 
@@ -12,7 +12,8 @@ bool isWebAddress(const std::string& url) {
     for (unsigned char c : url)
         if (c <= 0x20 || c == 0x7f) return false;
     std::string lower;
-    for (size_t i = 0; i < url.size() && i < 8; ++i) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
+    for (size_t i = 0; i < url.size() && i < 8; ++i)
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(url[i])));
     size_t hostStart;
     if (lower.rfind("https://", 0) == 0)
         hostStart = 8;

@@ -69,7 +69,9 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
         };
         if (verb == "press" || verb == "release" || verb == "click") {
             need(1, (verb + " PATH").c_str());
-            e.verb = verb == "press" ? InputEvent::Verb::Press : verb == "release" ? InputEvent::Verb::Release : InputEvent::Verb::Click;
+            e.verb = verb == "press"     ? InputEvent::Verb::Press
+                     : verb == "release" ? InputEvent::Verb::Release
+                                         : InputEvent::Verb::Click;
             e.target = w[2];
         } else if (verb == "keydown" || verb == "keyup") {
             need(1, (verb + " KEY").c_str());
@@ -109,7 +111,8 @@ std::vector<InputEvent> parseInputScript(const std::string& text, const std::str
         }
         events.push_back(std::move(e));
     }
-    std::stable_sort(events.begin(), events.end(), [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(events.begin(), events.end(),
+                     [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
     return events;
 }
 

@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        const auto events = umbral::parseInputScript(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt");
+        const auto events =
+            umbral::parseInputScript(std::string(reinterpret_cast<const char*>(data), size), "fuzz.txt");
         for (size_t i = 1; i < events.size(); ++i)
             if (events[i - 1].frame > events[i].frame) std::abort();  // delivered in frame order
     } catch (const umbral::ScriptError& e) {

@@ -23,7 +23,8 @@ RunOptions demo(const TempDir& dir, const std::string& script) {
 
 TEST(Runner, SameDataSeedAndScriptGiveTheSameBytes) {
     TempDir dir;
-    const std::string script = "# the beacon\n10 dump Boy\n90 dump Beacon/Lamp\n100 set Boy DemoMover speed 2.5\n200 dump\n";
+    const std::string script =
+        "# the beacon\n10 dump Boy\n90 dump Beacon/Lamp\n100 set Boy DemoMover speed 2.5\n200 dump\n";
     const RunResult a = runHeadless(demo(dir, script));
     const RunResult b = runHeadless(demo(dir, script));
     ASSERT_EQ(a.code, 0) << a.err;
@@ -124,10 +125,10 @@ TEST(Web, OnlyHttpAndHttpsAddressesWithAHost) {
         const char* url;
         bool ok;
     };
-    for (const Case c : {Case{"https://example.org/page", true}, Case{"HTTP://example.org", true},
-                         Case{"http://", false}, Case{"https:///path", false}, Case{"file:///etc/passwd", false},
-                         Case{"javascript:alert(1)", false}, Case{"ftp://host", false},
-                         Case{"https://host/a b", false}, Case{"https://host/\n", false}, Case{"", false}})
+    for (const Case c :
+         {Case{"https://example.org/page", true}, Case{"HTTP://example.org", true}, Case{"http://", false},
+          Case{"https:///path", false}, Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+          Case{"ftp://host", false}, Case{"https://host/a b", false}, Case{"https://host/\n", false}, Case{"", false}})
         EXPECT_EQ(isWebAddress(c.url), c.ok) << c.url;
     TestGame g(R"({"objects": []})");
     EXPECT_FALSE(g.engine().openUrl("file:///etc/passwd"));

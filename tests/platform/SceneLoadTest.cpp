@@ -8,7 +8,8 @@ namespace {
 
 TEST(SceneLoad, ARequestInsideAHandlerTakesEffectAfterTheFrame) {
     TempDir data;
-    data.write("scenes/Next.json", R"({"objects": [{"name": "N", "components": [{"type": "Probe", "fields": {"label": "n"}}]}]})");
+    data.write("scenes/Next.json",
+               R"({"objects": [{"name": "N", "components": [{"type": "Probe", "fields": {"label": "n"}}]}]})");
     TestGame g(R"({"objects": [
         {"name": "A", "components": [{"type": "Probe", "fields": {"label": "a", "scene": "Next"}}]},
         {"name": "Z", "components": [{"type": "Probe", "fields": {"label": "z"}}]}]})",
@@ -101,27 +102,43 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"UnknownTopKey", R"({"objets": []})", {"objets"}},
         BadScene{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", {"'A'", "colour"}},
         BadScene{"NamelessObject", R"({"objects": [{"tag": "x"}]})", {"name"}},
-        BadScene{"UnknownType", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
+        BadScene{"UnknownType",
+                 R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",
                  {"'A/B'", "Nope"}},
-        BadScene{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"lable": "x"}}]}]})",
+        BadScene{"UnknownField",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"lable": "x"}}]}]})",
                  {"'A'", "'Probe'", "'lable'"}},
-        BadScene{"WrongValueType", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"count": "3"}}]}]})",
+        BadScene{"WrongValueType",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"count": "3"}}]}]})",
                  {"'Probe'", "'count'", "integer"}},
-        BadScene{"FractionForInt", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"count": 1.5}}]}]})",
+        BadScene{"FractionForInt",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"count": 1.5}}]}]})",
                  {"'count'"}},
-        BadScene{"DanglingReference", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"target": "A/Nobody"}}]}]})",
+        BadScene{"DanglingReference",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"target": "A/Nobody"}}]}]})",
                  {"'target'", "A/Nobody"}},
-        BadScene{"ReferenceWithoutComponent", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"other": "B"}}]}, {"name": "B"}]})",
-                 {"'other'", "'B'"}},
-        BadScene{"BindingToUnknownMethod", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"onClick": [{"target": "A", "method": "Pong"}]}}]}]})",
-                 {"'Button'", "'onClick'", "Pong"}},
-        BadScene{"ArgumentToAPlainMethod", R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"onClick": [{"target": "A", "method": "Ping", "arg": "x"}]}}]}]})",
-                 {"Ping", "no argument"}},
-        BadScene{"NumberTooLargeToParse", R"({"objects": [{"name": "A", "position": [111111e382, 0]}]})", {"not valid JSON"}},
-        BadScene{"NumberTooLargeForAFloat", R"({"objects": [{"name": "A", "position": [1e300, 0]}]})", {"'A'", "position"}},
-        BadScene{"FloatFieldOutOfRange", R"({"objects": [{"name": "A", "components": [{"type": "DemoMover", "fields": {"speed": -1e39}}]}]})",
+        BadScene{
+            "ReferenceWithoutComponent",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "fields": {"other": "B"}}]}, {"name": "B"}]})",
+            {"'other'", "'B'"}},
+        BadScene{
+            "BindingToUnknownMethod",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"onClick": [{"target": "A", "method": "Pong"}]}}]}]})",
+            {"'Button'", "'onClick'", "Pong"}},
+        BadScene{
+            "ArgumentToAPlainMethod",
+            R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"onClick": [{"target": "A", "method": "Ping", "arg": "x"}]}}]}]})",
+            {"Ping", "no argument"}},
+        BadScene{"NumberTooLargeToParse",
+                 R"({"objects": [{"name": "A", "position": [111111e382, 0]}]})",
+                 {"not valid JSON"}},
+        BadScene{
+            "NumberTooLargeForAFloat", R"({"objects": [{"name": "A", "position": [1e300, 0]}]})", {"'A'", "position"}},
+        BadScene{"FloatFieldOutOfRange",
+                 R"({"objects": [{"name": "A", "components": [{"type": "DemoMover", "fields": {"speed": -1e39}}]}]})",
                  {"'speed'", "out of range"}},
-        BadScene{"ColourOutOfRange", R"({"objects": [{"name": "A", "components": [{"type": "Sprite", "fields": {"color": [2, 0, 0]}}]}]})",
+        BadScene{"ColourOutOfRange",
+                 R"({"objects": [{"name": "A", "components": [{"type": "Sprite", "fields": {"color": [2, 0, 0]}}]}]})",
                  {"'color'"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -25,7 +25,7 @@ TEST(DelayedCalls, RunInGameTimeAndNeverReplaceOneAnother) {
     TestGame g(kTwo, 0, registerProbe);
     probe(g, "A").invoke("Ping", 0.5);
     probe(g, "A").invoke("Ping", 0.5);  // the same name again: both run
-    g.frames(29);                        // 0.483 s
+    g.frames(29);                       // 0.483 s
     EXPECT_EQ(pings(g, "a"), 0);
     g.frames(1);  // 0.5 s
     EXPECT_EQ(pings(g, "a"), 2);
@@ -72,9 +72,8 @@ TEST(DelayedCalls, EarliestFirstAndFirstScheduledFirstOnTies) {
     probe(g, "B").invoke("Say", 0.1);
     probe(g, "A").invoke("Say", 0.1);
     g.frames(20);
-    EXPECT_EQ(events(g.engine()),
-              (std::vector<std::string>{"a:create", "b:create", "keep:create", "a:start", "b:start", "keep:start",
-                                        "a:Ping", "b:Say ", "a:Say ", "b:Ping"}));
+    EXPECT_EQ(events(g.engine()), (std::vector<std::string>{"a:create", "b:create", "keep:create", "a:start", "b:start",
+                                                            "keep:start", "a:Ping", "b:Say ", "a:Say ", "b:Ping"}));
 }
 
 TEST(DelayedCalls, RepeatingCallsKeepTheirRhythm) {

@@ -36,7 +36,7 @@ TEST(Triggers, EnterStayExitOnBothSidesForAPositionMovedObject) {
     g.frames(2);
     EXPECT_TRUE(contacts(g, "zone").empty());
     g.find("Boy").get()->setPosition({0, 0, 0});  // a script's move, no body
-    g.frames(2);                                   // steps at 0.04 and 0.06 s
+    g.frames(2);                                  // steps at 0.04 and 0.06 s
     EXPECT_EQ(contacts(g, "zone"), (std::vector<std::string>{"zone:enter Player", "zone:stay Player"}));
     EXPECT_EQ(contacts(g, "boy"), (std::vector<std::string>{"boy:enter zona", "boy:stay zona"}));
     g.find("Boy").get()->setPosition({3, 0, 0});
@@ -83,11 +83,11 @@ TEST_P(TriggerSwitchOff, ReportsTheLeave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriggerSwitchOff,
-    ::testing::Values(
-        SwitchOff{"ColliderDisabled", [](TestGame& g) { g.get<Collider>("Zone")->enabled = false; }, true},
-        SwitchOff{"ObjectDeactivated", [](TestGame& g) { g.find("Zone").setActive(false); }, true},
-        SwitchOff{"ObjectDestroyed", [](TestGame& g) { g.engine().destroy(g.find("Zone")); }, false},
-        SwitchOff{"OtherSideDeactivated", [](TestGame& g) { g.find("Boy").setActive(false); }, true}),
+    ::testing::Values(SwitchOff{"ColliderDisabled", [](TestGame& g) { g.get<Collider>("Zone")->enabled = false; },
+                                true},
+                      SwitchOff{"ObjectDeactivated", [](TestGame& g) { g.find("Zone").setActive(false); }, true},
+                      SwitchOff{"ObjectDestroyed", [](TestGame& g) { g.engine().destroy(g.find("Zone")); }, false},
+                      SwitchOff{"OtherSideDeactivated", [](TestGame& g) { g.find("Boy").setActive(false); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Triggers, SwitchingBackOnWhileInsideEntersAgain) {

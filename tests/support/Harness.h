@@ -53,8 +53,8 @@ inline std::string sourceData() { return std::string(UMBRAL_SOURCE_DIR) + "/data
 /// A game with every registered class (plus `extra` ones) on one scene given as JSON text.
 class TestGame {
 public:
-    explicit TestGame(const std::string& sceneJson, uint64_t seed = 0,
-                      const std::function<void(Registry&)>& extra = {}, std::string dataDir = sourceData()) {
+    explicit TestGame(const std::string& sceneJson, uint64_t seed = 0, const std::function<void(Registry&)>& extra = {},
+                      std::string dataDir = sourceData()) {
         registerAllClasses(registry_);
         if (extra) extra(registry_);
         EngineOptions o;
