@@ -203,52 +203,51 @@ void Engine::createComponents(GameObject& obj) {
 
 // --- Finding -------------------------------------------------------------------------------
 
-const std::vector<Component*>& Engine::sceneOrder() const {
-    if (!orderDirty_) return order_;
-    order_.clear();
+namespace {
+// Depth first in scene order (roots in order, then each object's children in order);
+// `visit` returns true to stop the walk.
+template <class F>
+void walkScene(const std::vector<ObjectRef>& roots, F&& visit) {
     std::vector<const GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
         if (const GameObject* o = it->get()) stack.push_back(o);
     while (!stack.empty()) {
         const GameObject* o = stack.back();
         stack.pop_back();
-        for (const auto& c : o->components_) order_.push_back(c.get());
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+        if (visit(*o)) return;
+        for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
             if (const GameObject* k = it->get()) stack.push_back(k);
     }
+}
+}  // namespace
+
+const std::vector<Component*>& Engine::sceneOrder() const {
+    if (!orderDirty_) return order_;
+    order_.clear();
+    walkScene(roots_, [&](const GameObject& o) {
+        for (const auto& c : o.components()) order_.push_back(c.get());
+        return false;
+    });
     orderDirty_ = false;
     return order_;
 }
 
 ObjectRef Engine::findWithTag(std::string_view tag) const {
     // Scripts look the game state up often: stop at the first match.
-    std::vector<const GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
-        if (const GameObject* o = it->get()) stack.push_back(o);
-    while (!stack.empty()) {
-        const GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy_) continue;
-        if (o->tag_ == tag) return o->self_;
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
-            if (const GameObject* k = it->get()) stack.push_back(k);
-    }
-    return {};
+    ObjectRef found;
+    walkScene(roots_, [&](const GameObject& o) {
+        if (o.activeInHierarchy() && o.tag() == tag) found = o.ref();
+        return !found.isNone();
+    });
+    return found;
 }
 
 std::vector<ObjectRef> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<ObjectRef> out;
-    std::vector<const GameObject*> stack;
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
-        if (const GameObject* o = it->get()) stack.push_back(o);
-    while (!stack.empty()) {
-        const GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeInHierarchy_) continue;
-        if (o->tag_ == tag) out.push_back(o->self_);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
-            if (const GameObject* k = it->get()) stack.push_back(k);
-    }
+    walkScene(roots_, [&](const GameObject& o) {
+        if (o.activeInHierarchy() && o.tag() == tag) out.push_back(o.ref());
+        return false;
+    });
     return out;
 }
 
