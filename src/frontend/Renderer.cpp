@@ -31,7 +31,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataD
         error_ = std::string("cannot make the canvas texture: ") + SDL_GetError();
         return;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);  // smooth when the window is not 800 x 400
     if (fontFile_.empty())
         error_ = "no font found";
     else if (!font(20))

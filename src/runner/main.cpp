@@ -32,5 +32,10 @@ int main(int argc, char** argv) {
     }
     if (headless || o.listComponents) return umbral::runHeadless(o, std::cout, std::cerr);
     w.framesGiven = frames->count() > 0;
+    if (w.benchFrames > 0) {
+        // Measured at the canvas's own size: no scaling on the way to the window.
+        w.width = 800;
+        w.height = 400;
+    }
     return umbral::runWindowed(o, w, std::cout, std::cerr);
 }
