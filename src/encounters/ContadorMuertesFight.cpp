@@ -19,6 +19,8 @@ ClassInfo ContadorMuertesFight::describe() {
 
 void ContadorMuertesFight::onStart() {
     if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (!VerificarScene_)
+        logLine(engine(), "ContadorMuertesFight on " + object().path() + ": no game state tagged \"On\"");
     if (!DetectorMuertes) return;
     if (auto* estado = VerificarScene_.get()) ++estado->numeroMuertesFight;
 }

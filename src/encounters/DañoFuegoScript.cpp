@@ -1,6 +1,7 @@
 #include "encounters/DañoFuegoScript.h"
 
 #include "Describe.h"
+#include "Engine.h"
 #include "encounters/PronchJefe.h"
 
 namespace umbral {
@@ -13,6 +14,12 @@ ClassInfo DañoFuegoScript::describe() {
         .method("DecrementoDañoPlayer", &DañoFuegoScript::DecrementoDañoPlayer)
         .method("activePoderSaltar", &DañoFuegoScript::activePoderSaltar)
         .done();
+}
+
+// A zone without its boss counts nothing; the scene is told once and the game goes on.
+void DañoFuegoScript::onStart() {
+    if (!PronchJefe_)
+        logLine(engine(), "DañoFuegoScript on " + object().path() + ": no PronchJefe_, the zone counts nothing");
 }
 
 void DañoFuegoScript::onTriggerEnter(const Contact& other) {

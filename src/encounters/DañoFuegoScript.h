@@ -18,6 +18,7 @@ public:
     bool dañoPlayerFuego = false;  // the boy was burned here
     Ref<PronchJefe> PronchJefe_;
 
+    void onStart() override;
     void onTriggerEnter(const Contact& other) override;
     void onTriggerExit(const Contact& other) override;
 

@@ -1,6 +1,7 @@
 #include "encounters/HitDañoScript.h"
 
 #include "Describe.h"
+#include "Engine.h"
 #include "encounters/PronchJefe.h"
 
 namespace umbral {
@@ -15,6 +16,12 @@ ClassInfo HitDañoScript::describe() {
         .method("DecrementoDañoPlayer", &HitDañoScript::DecrementoDañoPlayer)
         .method("activePoderSaltar", &HitDañoScript::activePoderSaltar)
         .done();
+}
+
+// A zone without its boss counts nothing; the scene is told once and the game goes on.
+void HitDañoScript::onStart() {
+    if (!PronchJefe_)
+        logLine(engine(), "HitDañoScript on " + object().path() + ": no PronchJefe_, the zone counts nothing");
 }
 
 void HitDañoScript::onTriggerEnter(const Contact& other) {

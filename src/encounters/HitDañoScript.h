@@ -20,6 +20,7 @@ public:
     Ref<PronchJefe> PronchJefe_;
     bool UsarParaPoderSaltar = false;  // this zone blocks the jump while the boy is inside
 
+    void onStart() override;
     void onTriggerEnter(const Contact& other) override;
     void onTriggerExit(const Contact& other) override;
 

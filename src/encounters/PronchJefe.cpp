@@ -126,6 +126,9 @@ ClassInfo PronchJefe::describe() {
 
 void PronchJefe::onStart() {
     if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    // Without these the fight still runs: the boss stands still, or the boy's deaths go uncounted.
+    if (!Jefe) logLine(engine(), "PronchJefe on " + object().path() + ": no Jefe, the boss cannot walk");
+    if (!VerificarScene_) logLine(engine(), "PronchJefe on " + object().path() + ": no game state tagged \"On\"");
     invoke("activePoderSaltar_2", 20.0);
     SubeCamera.setActive(true);
 }

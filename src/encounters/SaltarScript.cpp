@@ -38,6 +38,12 @@ ClassInfo SaltarScript::describe() {
         .done();
 }
 
+// The ledge and the tentacles need the boss; the jump trigger does not.
+void SaltarScript::onStart() {
+    if (ParedBool && !PronchJefe_)
+        logLine(engine(), "SaltarScript on " + object().path() + ": a ledge without PronchJefe_ cannot hold the boss");
+}
+
 void SaltarScript::onTriggerEnter(const Contact& other) {
     if (other.tag != "Player") return;
     if (!ParedBool) {

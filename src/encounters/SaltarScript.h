@@ -33,6 +33,7 @@ public:
     Ref<SoundSource> audioHit;
     ObjectRef ObjectHit;
 
+    void onStart() override;
     void onTriggerEnter(const Contact& other) override;
     void onTriggerExit(const Contact& other) override;
 

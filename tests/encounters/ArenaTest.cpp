@@ -373,5 +373,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArenaApparition,
                                            Apparition{"Top", 2, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct Missing {
+    const char* name;
+    const char* component;  // on a trigger area at the origin
+    const char* says;       // what its one log line says
+};
+
+class ArenaMissing : public ::testing::TestWithParam<Missing> {};
+
+TEST_P(ArenaMissing, SceneDataWithoutItsReferencesIsToldOnceAndPlaysOn) {
+    const Missing& c = GetParam();
+    TestGame g(std::string(R"({"objects": [
+      {"name": "Pieza", "components": [{"type": "Collider", "fields": {"size": [2, 2], "trigger": true}}, )") +
+               c.component + R"(]},
+      {"name": "Boy", "tag": "Player", "position": [-10, 0], "components": [{"type": "Collider"}]},
+      {"name": "Jefe", "tag": "boss", "position": [10, 0], "components": [{"type": "Collider"}]}]})");
+    g.frames(2);
+    for (const char* who : {"Boy", "Jefe"}) g.find(who).get()->setPosition({0, 0, 0});
+    g.frames(120);
+    for (const char* who : {"Boy", "Jefe"}) g.find(who).get()->setPosition({-10, 0, 0});
+    g.frames(120);
+    int lines = 0;
+    for (const std::string& l : g.log()) lines += l.find(c.says) != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(g.log().size(), 1u) << g.log().back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArenaMissing,
+    ::testing::Values(
+        Missing{"FireZone", R"({"type": "DañoFuegoScript"})", "DañoFuegoScript on Pieza: no PronchJefe_"},
+        Missing{"StrikeZone",
+                R"({"type": "HitDañoScript", "fields": {"ColliderSolo": true, "UsarParaPoderSaltar": true}})",
+                "HitDañoScript on Pieza: no PronchJefe_"},
+        Missing{"Ledge", R"({"type": "SaltarScript", "fields": {"ParedBool": true}})",
+                "SaltarScript on Pieza: a ledge without PronchJefe_"},
+        Missing{"DeathCounter", R"({"type": "ContadorMuertesFight", "fields": {"DetectorMuertes": true}})",
+                "ContadorMuertesFight on Pieza: no game state"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ArenaMissing, BossWithoutBodyOrGameStateStillFights) {
+    TestGame g(
+        R"({"objects": [{"name": "Jefe", "components": [{"type": "PronchJefe", "fields": {"contadorDañoPlayer": 2}}]}]})");
+    g.frames(60);  // before the death's scene change
+    ASSERT_EQ(g.log().size(), 2u);
+    EXPECT_NE(g.log()[0].find("PronchJefe on Jefe: no Jefe"), std::string::npos) << g.log()[0];
+    EXPECT_NE(g.log()[1].find("PronchJefe on Jefe: no game state"), std::string::npos) << g.log()[1];
+    ASSERT_NE(g.get<PronchJefe>("Jefe"), nullptr);
+    EXPECT_TRUE(g.get<PronchJefe>("Jefe")->muere());  // the death ran, with nothing to count it on
+}
+
 }  // namespace
 }  // namespace umbral::test
