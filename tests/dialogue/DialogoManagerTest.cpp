@@ -247,7 +247,7 @@ TEST(DialogoManager, NoSentencesInTheLanguageClosesAtOnce) {
     }
     int avisos = 0;
     for (const auto& l : c.g.log()) avisos += l.find("no sentences") != std::string::npos;
-    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(avisos, 1) << testing::PrintToString(c.g.log());
 }
 
 TEST(DialogoManager, TimedCloseFromTheTypingCanRemoveItsOwnObject) {
