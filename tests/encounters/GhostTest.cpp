@@ -147,6 +147,27 @@ TEST(GhostEscena, TheQuestionTakesTheGhostAlongAndLeadsToTheFirstChapter) {
     EXPECT_TRUE(fin["state"]["ghost_ON"].get<bool>());
 }
 
+// Reached by a new game from another scene: the game state that came through answers, the
+// scene's own copy of it goes, and the answer lands in the state that lives on.
+TEST(GhostEscena, ReachedFromAnotherSceneTheLivingGameStateTakesTheAnswer) {
+    TestGame g(R"({"objects": [{"name": "Estado", "tag": "On", "components": [
+        {"type": "VerificarScene", "fields": {"ghost_Obtenido": true}}]}]})");
+    g.frames(1);
+    auto* vs = g.engine().findWithTag("On").get()->getComponent<VerificarScene>();
+    g.engine().loadScene("Scena_Ghost");
+    g.frames(2);
+    ASSERT_EQ(g.engine().activeSceneName(), "Scena_Ghost");
+    EXPECT_EQ(g.engine().findAllWithTag("On").size(), 1u);
+    EXPECT_FALSE(g.find("Fantasma").activeSelf());
+    g.click("Canvas/Eleccion/Si");
+    g.frames(1);
+    EXPECT_TRUE(vs->ghost_ON);
+    EXPECT_TRUE(g.find("Fantasma").activeSelf());
+    g.frames(130);  // the way on: 1.9 s after the answer
+    EXPECT_EQ(g.engine().activeSceneName(), "Scena_0.0.1");
+    EXPECT_TRUE(vs->ghost_ON);
+}
+
 TEST(GhostEscena, TheGhostFollowsTheBoyTheSameWayEveryTime) {
     TempDir save;
     const RunResult a = jugarEscena(save, "Demo_GhostSigue", "ghost_sigue.txt", 900, 5);
