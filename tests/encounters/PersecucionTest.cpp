@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AnimationController.h"
 #include "NaveComun.h"
 #include "Sprite.h"
 #include "encounters/AcelerarEdScript.h"
@@ -142,6 +143,55 @@ TEST(PersecucionEd, VanishesAfterTwentySixSecondsOfActivity) {
     EXPECT_NEAR(pos(g, "Ed").x, FuncionalidadEd::kAparcado.x + 0.5f, 1e-3f);
     EXPECT_FLOAT_EQ(pos(g, "Ed").y, FuncionalidadEd::kAparcado.y);
     EXPECT_EQ(g.get<FuncionalidadEd>("Ed")->numeroContador, 0.0f);
+}
+
+// The first eye: idle from 2 s, running 0.8 a second from 3 s; reaching the boy shows obj4 and
+// takes itself and obj1 to obj3 away 0.03 s later.
+TEST(PersecucionOjo, IdleThenRunsThenTheCatchClearsItsObjects) {
+    TestGame g(R"({"objects": [
+      {"name": "Nino", "tag": "Player", "position": [2.5, 0], "components": [{"type": "Collider", "fields": {"size": [0.4, 0.8]}}]},
+      {"name": "Ojo", "components": [{"type": "AnimationController"}, {"type": "Collider", "fields": {"size": [0.5, 0.5], "trigger": true}},
+        {"type": "OjoScript", "fields": {"animator": "Ojo", "obj1": "A", "obj2": "B", "obj3": "C", "obj4": "D"}}]},
+      {"name": "A", "components": []}, {"name": "B", "components": []}, {"name": "C", "components": []},
+      {"name": "D", "active": false, "components": []}]})");
+    auto* anim = g.get<AnimationController>("Ojo");
+    g.frames(119);
+    EXPECT_FALSE(anim->getBool("idle"));
+    g.frames(2);
+    EXPECT_TRUE(anim->getBool("idle"));
+    EXPECT_FALSE(anim->getBool("run"));
+    g.frames(60);  // 3 s
+    EXPECT_TRUE(anim->getBool("run"));
+    const float x = pos(g, "Ojo").x;
+    g.frames(60);
+    EXPECT_NEAR(pos(g, "Ojo").x - x, 0.8f, 1e-3f);
+    g.frames(60 * 2);  // reaches the boy about 2.6 s after it set off
+    EXPECT_TRUE(g.find("D").activeSelf());
+    for (const char* o : {"Ojo", "A", "B", "C"}) EXPECT_FALSE(g.find(o).alive()) << o;
+}
+
+// A zone that shakes the camera and shows the effect only while Ed ("boss") is inside.
+TEST(PersecucionEfectos, OnlyEdTurnsTheScreenEffectOn) {
+    for (const char* tag : {"boss", "Player"}) {
+        SCOPED_TRACE(tag);
+        TestGame g(std::string(R"({"objects": [
+          {"name": "Camara", "components": [{"type": "AnimationController"}]},
+          {"name": "Zona", "components": [{"type": "Collider", "fields": {"trigger": true}},
+            {"type": "EfectosCameraEd", "fields": {"animatorCamera": "Camara", "EfectoPantalla": "Efecto"}}]},
+          {"name": "Efecto", "active": false, "components": []},
+          {"name": "Ed", "tag": ")") +
+                   tag + R"(", "position": [20, 0], "components": [{"type": "Collider"}]}]})");
+        g.frames(2);
+        g.find("Ed").get()->setPosition({0, 0, 0});
+        g.frames(2);
+        const bool ed = std::string(tag) == "boss";
+        EXPECT_EQ(g.find("Efecto").activeSelf(), ed);
+        EXPECT_EQ(g.get<AnimationController>("Camara")->getBool("shake2"), ed);
+        g.find("Ed").get()->setPosition({20, 0, 0});
+        g.frames(2);
+        EXPECT_FALSE(g.find("Efecto").activeSelf());
+        EXPECT_FALSE(g.get<AnimationController>("Camara")->getBool("shake2"));
+    }
 }
 
 // The worm loads "Scena_7" and counts once per scene run, even when touched twice, and even
