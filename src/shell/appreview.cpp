@@ -11,12 +11,14 @@ void appreview::onStart() { startRoutine(RequestReview()); }
 
 Routine appreview::RequestReview() {
     co_await waitSeconds(1.0);
-    auto request = engine().review().requestReviewFlow();
-    co_await waitUntil([request] { return request->done; });
+    // Polled frame by frame: a waiting condition that captures a shared pointer is destroyed
+    // twice by our compiler's coroutine code.
+    const auto request = engine().review().requestReviewFlow();
+    while (!request->done) co_await nextFrame();
     if (!request->value) co_return;  // the store said no: nothing to show, nothing to report
     reviewInfo = *request->value;
-    auto launch = engine().review().launchReviewFlow(*reviewInfo);
-    co_await waitUntil([launch] { return launch->done; });
+    const auto launch = engine().review().launchReviewFlow(*reviewInfo);
+    while (!launch->done) co_await nextFrame();
     reviewInfo.reset();
 }
 
