@@ -1,5 +1,10 @@
 // The mother who walks ahead: she waits, turned to the boy, while he is in her area and sets off
 // 1 s after he leaves; her vertical speed is never hers to change.
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+
 #include "AnimationController.h"
 #include "Harness.h"
 #include "PhysicsBody.h"
@@ -92,6 +97,33 @@ TEST(MamaScript, KeepsTheVerticalSpeedAndNeverWalksWithoutMovBool) {
     g.frames(30);
     EXPECT_EQ(m.body()->velocity, (Vec2{0.0f, -2.0f}));
     EXPECT_FALSE(m.walking());
+}
+
+TEST(MamaScript, ScenarioSheWalksAheadAndWaits) {
+    TempDir save;
+    RunOptions o;
+    o.dataDir = sourceData();
+    o.saveDir = save.path();
+    o.scene = "Demo_Mama";
+    o.frames = 820;
+    o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/world/scripts/Mama.txt";
+    const RunResult r = runHeadless(o);
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<nlohmann::json> d;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) d.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(d.size(), 4u);
+    auto walking = [&](int i) { return d[i]["components"]["AnimationController"]["flags"].value("walk", false); };
+    auto facesLeft = [&](int i) { return d[i]["components"]["Sprite"]["flipX"].get<bool>(); };
+    EXPECT_FALSE(walking(0));  // he is by her
+    EXPECT_TRUE(facesLeft(0));
+    EXPECT_FALSE(walking(1));  // he has fallen back, less than a second ago
+    EXPECT_TRUE(walking(2));
+    EXPECT_FALSE(facesLeft(2));
+    EXPECT_GT(d[2]["position"][0].get<double>(), d[1]["position"][0].get<double>());
+    EXPECT_FALSE(walking(3));  // caught up with again
+    EXPECT_TRUE(facesLeft(3));
+    EXPECT_GT(d[3]["position"][0].get<double>(), d[2]["position"][0].get<double>());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Timed props: which objects the activators touch and when, their timers when the object is
 // switched off or destroyed, the rising water's 50 s, the knocking door's rhythm, the area that
 // removes one object and shows another, the shock sequence and the television.
+#include <nlohmann/json.hpp>
+
+#include <sstream>
 #include <string>
 
 #include "Harness.h"
@@ -198,6 +201,35 @@ TEST(FuncionApgaraTelevisor, PictureAndSoundGoAtOnceTheSetASecondLater) {
     EXPECT_TRUE(g.find("TV").alive());
     g.frames(61);
     EXPECT_FALSE(g.find("TV").alive());
+}
+
+TEST(Props, ScenarioRisingWaterAndKnockingDoor) {
+    TempDir save;
+    RunOptions o;
+    o.dataDir = sourceData();
+    o.saveDir = save.path();
+    o.scene = "Demo_Agua";
+    o.frames = 3610;
+    o.seed = 3;
+    o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/world/scripts/Agua.txt";
+    const RunResult r = runHeadless(o);
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<nlohmann::json> d;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) d.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(d.size(), 9u);
+    const int first = d[0]["components"]["GolpesPuertaScript"]["numero"];
+    EXPECT_EQ(d[1]["active"], first >= 2);
+    EXPECT_EQ(d[2]["active"], false);
+    auto y = [&](int i) { return d[i]["position"][1].get<double>(); };
+    EXPECT_GT(y(3), -4.5);
+    EXPECT_GT(y(4), y(3));
+    EXPECT_NEAR(y(5), -4.5 + 0.03 * 50, 0.01);
+    EXPECT_EQ(y(5), y(6));
+    EXPECT_EQ(d[6]["components"]["SubeAgua"]["Stop"], false);
+    const int last = d[7]["components"]["GolpesPuertaScript"]["numero"];
+    EXPECT_GE(last, 1);
+    EXPECT_LE(last, 4);
 }
 
 }  // namespace
