@@ -118,6 +118,8 @@ void Renderer::paint(const view::Item& item) {
             [[fallthrough]];  // a missing picture shows as its rectangle
         }
         case view::Item::Kind::Box: {
+            // Opaque boxes (most of the scenery) skip blending: far cheaper without a GPU.
+            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             const SDL_FRect r = toSdl(item.rect);
             SDL_RenderFillRectF(renderer_, &r);

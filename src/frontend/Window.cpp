@@ -10,6 +10,7 @@
 #include <iomanip>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,13 +50,37 @@ int noDisplay(std::ostream& err, const std::string& why) {
     return 3;
 }
 
-// Waits until a frame of 1/60 s since `start` is over: sleeps most of it, spins the rest.
+// True when the renderer draws through OpenGL emulated on the processor (a virtual display,
+// a machine without a graphics driver): SDL's own software renderer is several times cheaper.
+bool emulatedGl(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    const std::string n = reinterpret_cast<const char*>(name);
+    return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+           n.find("Software Rasterizer") != std::string::npos || n.find("swrast") != std::string::npos;
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (r && !SDL_getenv("SDL_RENDER_DRIVER") && emulatedGl(r)) {
+        SDL_DestroyRenderer(r);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    return r;
+}
+
+// Waits until a frame of 1/60 s since `start` is over: sleeps most of it, spins the last bit.
 void pace(Uint64 start) {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     for (;;) {
         const double left = kFrame - static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
         if (left <= 0) return;
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.0015) * 1000));
+        if (left > 0.0015) SDL_Delay(static_cast<Uint32>((left - 0.0005) * 1000));
     }
 }
 
@@ -110,7 +135,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     lib.window = SDL_CreateWindow("Umbral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wo.width, wo.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!lib.window) return noDisplay(err, SDL_GetError());
-    lib.renderer = SDL_CreateRenderer(lib.window, -1, SDL_RENDERER_TARGETTEXTURE);
+    lib.renderer = makeRenderer(lib.window);
     if (!lib.renderer) {
         err << "error: cannot draw in the window: " << SDL_GetError() << '\n';
         return 3;
