@@ -481,9 +481,6 @@ void Engine::runRoutines() {
             case RoutineWait::Kind::Seconds:
                 ready = time_.now_ + kDueSlack >= r.due;
                 break;
-            case RoutineWait::Kind::Until:
-                ready = !w.until || w.until();
-                break;
             case RoutineWait::Kind::None:
                 ready = true;
                 break;

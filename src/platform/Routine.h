@@ -10,6 +10,9 @@
 //   }
 //   startRoutine(Blink());                // the first step runs at once, inside this call
 //
+// To wait for a condition, loop: `while (!request->done) co_await nextFrame();`. Never pass a
+// lambda with captures inside a co_await expression: g++ 12 may destroy it twice.
+//
 // The engine owns every running routine. A routine ends when its body returns, when its
 // component calls stopAllRoutines(), when its object is switched off, or when its object is
 // destroyed; the coroutine frame is freed before the component it belongs to.
@@ -17,18 +20,20 @@
 
 #include <coroutine>
 #include <exception>
-#include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace umbral {
 
-/// What a suspended routine waits for.
+/// What a suspended routine waits for. Kept trivially destructible on purpose: g++ 12 may
+/// destroy a temporary of a co_await expression twice, which is harmless only for such types
+/// (and is why there is no "wait until this lambda says so": loop on nextFrame() instead).
 struct RoutineWait {
-    enum class Kind { None, Frame, Seconds, Until };
+    enum class Kind { None, Frame, Seconds };
     Kind kind = Kind::None;
-    double seconds = 0.0;         // for Seconds: how long, in game time
-    std::function<bool()> until;  // for Until: polled once a frame
+    double seconds = 0.0;  // for Seconds: how long, in game time
 };
+static_assert(std::is_trivially_destructible_v<RoutineWait>);
 
 class Routine {
 public:
@@ -73,20 +78,14 @@ namespace internal {
 struct WaitAwaiter {
     RoutineWait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { h.promise().wait = std::move(wait); }
+    void await_suspend(Routine::Handle h) { h.promise().wait = wait; }
     void await_resume() const noexcept {}
 };
 }  // namespace internal
 
 /// Suspends the routine for the given game seconds (resumes on the first frame at or after).
-inline internal::WaitAwaiter waitSeconds(double seconds) {
-    return {RoutineWait{RoutineWait::Kind::Seconds, seconds, {}}};
-}
+inline internal::WaitAwaiter waitSeconds(double seconds) { return {RoutineWait{RoutineWait::Kind::Seconds, seconds}}; }
 /// Suspends the routine until the next frame.
-inline internal::WaitAwaiter nextFrame() { return {RoutineWait{RoutineWait::Kind::Frame, 0.0, {}}}; }
-/// Suspends the routine until the condition holds, tested once a frame from the next frame on.
-inline internal::WaitAwaiter waitUntil(std::function<bool()> condition) {
-    return {RoutineWait{RoutineWait::Kind::Until, 0.0, std::move(condition)}};
-}
+inline internal::WaitAwaiter nextFrame() { return {RoutineWait{RoutineWait::Kind::Frame, 0.0}}; }
 
 }  // namespace umbral
