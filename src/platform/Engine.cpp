@@ -345,7 +345,7 @@ void Engine::destroy(ObjectRef ref, double delay) {
     GameObject* o = ref.get();
     if (!o) return;
     if (delay > 0.0) {
-        timers_.push(Timer{time_.now_ + delay, timerSeq_++, ref, 0, nullptr, -1.0});
+        pushTimer(Timer{time_.now_ + delay, timerSeq_++, ref, 0, nullptr, -1.0});
         return;
     }
     if (o->destroyRequested_) return;
@@ -377,6 +377,7 @@ void Engine::destroyNow(GameObject& obj) {
             }
     }
     detach(obj);
+    staleTimers_ += obj.pendingTimers_;
     const uint32_t index = obj.self_.index();
     Slot& s = slots_[index];
     s.object.reset();
@@ -393,15 +394,15 @@ void Engine::schedule(const Component& c, std::string_view method, double delay,
         log_.write("no method '" + std::string(method) + "' on " + c.class_->name + " for a delayed call");
         return;
     }
-    timers_.push(Timer{time_.now_ + std::max(delay, 0.0), timerSeq_++, c.object_, c.slot_, m, interval});
+    pushTimer(Timer{time_.now_ + std::max(delay, 0.0), timerSeq_++, c.object_, c.slot_, m, interval});
 }
 
 void Engine::runTimers() {
     const uint64_t limit = timerSeq_;  // calls scheduled from here on wait for the next frame
     while (!timers_.empty()) {
-        const Timer t = timers_.top();
-        if (t.due > time_.now_ + kDueSlack || t.seq >= limit) break;
-        timers_.pop();
+        const Timer& top = timers_.front();
+        if (top.due > time_.now_ + kDueSlack || top.seq >= limit) break;
+        const Timer t = popTimer();
         if (!t.method) {
             destroy(t.object);
             continue;
@@ -409,9 +410,33 @@ void Engine::runTimers() {
         Component* c = resolveComponent(t.object, t.slot);
         if (!c) continue;  // its object is gone: the call went with it
         if (t.interval >= 0.0)
-            timers_.push(Timer{t.due + t.interval, timerSeq_++, t.object, t.slot, t.method, t.interval});
+            pushTimer(Timer{t.due + t.interval, timerSeq_++, t.object, t.slot, t.method, t.interval});
         callMethod(*c, *t.method, {});
     }
+}
+
+void Engine::pushTimer(const Timer& t) {
+    timers_.push_back(t);
+    std::push_heap(timers_.begin(), timers_.end(), std::greater<>());
+    ++t.object.get()->pendingTimers_;
+}
+
+Engine::Timer Engine::popTimer() {
+    std::pop_heap(timers_.begin(), timers_.end(), std::greater<>());
+    const Timer t = timers_.back();
+    timers_.pop_back();
+    if (GameObject* o = t.object.get())
+        --o->pendingTimers_;
+    else
+        --staleTimers_;
+    return t;
+}
+
+void Engine::compactTimers() {
+    if (staleTimers_ < 1024 || staleTimers_ * 2 < timers_.size()) return;
+    std::erase_if(timers_, [](const Timer& t) { return !t.object.get(); });
+    std::make_heap(timers_.begin(), timers_.end(), std::greater<>());
+    staleTimers_ = 0;
 }
 
 void Engine::callMethod(Component& c, const MethodInfo& m, const std::string& arg) {
@@ -618,6 +643,7 @@ void Engine::endFrame() {
             for (const ObjectRef& r : batch)
                 if (GameObject* o = r.get()) destroyNow(*o);
         }
+        compactTimers();
         if (!requestedScene_) break;
         const std::string name = *requestedScene_;
         requestedScene_.reset();

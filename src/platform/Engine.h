@@ -135,7 +135,8 @@ public:
     void schedule(const Component& c, std::string_view method, double delay, double interval = -1.0);
     void startRoutine(const Component& c, Routine routine);
     void stopRoutines(const Component& c);
-    [[nodiscard]] size_t pendingCalls() const { return timers_.size(); }
+    /// Delayed and repeating calls still to run (those of destroyed objects not counted).
+    [[nodiscard]] size_t pendingCalls() const { return timers_.size() - staleTimers_; }
     [[nodiscard]] size_t runningRoutines() const { return routines_.size(); }
     /// Runs a registered method now (buttons, the input script); routes exceptions to the log.
     void callMethod(Component& c, const MethodInfo& m, const std::string& arg);
@@ -218,6 +219,9 @@ private:
     void runStep();
     void deliver(const std::vector<TriggerEvent>& events);
     void runTimers();
+    void pushTimer(const Timer& t);
+    Timer popTimer();
+    void compactTimers();
     void runRoutines();
     void resume(RoutineEntry& r);
     void endFrame();
@@ -240,7 +244,10 @@ private:
     mutable bool orderDirty_ = true;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<ObjectRef> toDestroy_;
-    std::priority_queue<Timer, std::vector<Timer>, std::greater<>> timers_;
+    // A binary heap on (due, seq). Calls of destroyed objects stay in it until they fall due
+    // or until they are the larger part of it, when it is compacted.
+    std::vector<Timer> timers_;
+    size_t staleTimers_ = 0;
     uint64_t timerSeq_ = 0;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::string scene_;

@@ -87,7 +87,8 @@ private:
     bool keepAcrossLoads_ = false;
     bool destroyRequested_ = false;
     bool template_ = false;
-    bool inScene_ = false;  // wired into the hierarchy (not a template, not yet freed)
+    bool inScene_ = false;        // wired into the hierarchy (not a template, not yet freed)
+    uint32_t pendingTimers_ = 0;  // its entries in the engine's call queue
 };
 
 }  // namespace umbral

@@ -65,6 +65,23 @@ TEST(DelayedCalls, ASceneLoadDropsThemExceptForSurvivors) {
     EXPECT_EQ(g.engine().pendingCalls(), 0u);
 }
 
+TEST(DelayedCalls, CallsOfDestroyedObjectsLeaveTheQueue) {
+    TestGame g(kTwo, 0, registerProbe);
+    std::vector<ObjectRef> clones;
+    for (int i = 0; i < 3000; ++i) {
+        clones.push_back(g.engine().instantiate(g.find("B"), Vec3{}));
+        clones.back().get()->getComponent<Probe>()->invoke("Ping", 100.0 + i);
+    }
+    probe(g, "A").invoke("Ping", 0.5);
+    EXPECT_EQ(g.engine().pendingCalls(), 3001u);
+    for (const ObjectRef& c : clones) g.engine().destroy(c);
+    g.frames(1);
+    EXPECT_EQ(g.engine().pendingCalls(), 1u);
+    g.frames(30);
+    EXPECT_EQ(pings(g, "a"), 1);
+    EXPECT_EQ(pings(g, "b"), 0);
+}
+
 TEST(DelayedCalls, EarliestFirstAndFirstScheduledFirstOnTies) {
     TestGame g(kTwo, 0, registerProbe);
     probe(g, "B").invoke("Ping", 0.2);
