@@ -330,3 +330,27 @@ TEST(NaveEscena, DemoPlaysTheSameEveryTimeScoreBannerAndDeath) {
 
 }  // namespace
 }  // namespace umbral::test
+
+namespace umbral::test {
+namespace {
+
+TEST(NaveEscena, TheMothershipFallsOnceItsThreeDiamondsAreBroken) {
+    TempDir save;
+    const RunResult a = jugarEscena(save, "Demo_Nave", "nave_victoria.txt", 2911, 7);
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(a.out, jugarEscena(save, "Demo_Nave", "nave_victoria.txt", 2911, 7).out);
+    std::istringstream lineas(a.out);
+    std::vector<nlohmann::json> d;
+    for (std::string l; std::getline(lineas, l);) d.push_back(nlohmann::json::parse(l));
+    ASSERT_EQ(d.size(), 5u);
+    const int vida = d[0]["components"]["DiamantesVida"]["vida_2"];
+    EXPECT_GT(vida, 0);  // the beam is wearing the middle diamond down
+    EXPECT_LT(vida, 200);
+    EXPECT_TRUE(d[1]["active"].get<bool>());   // the destroyed mothership
+    EXPECT_TRUE(d[2]["active"].get<bool>());   // the victory banner
+    EXPECT_TRUE(d[3]["missing"].get<bool>());  // the gun is removed
+    EXPECT_EQ(d[4]["state"]["numeroMuertesNave"], 0);
+}
+
+}  // namespace
+}  // namespace umbral::test
