@@ -25,6 +25,10 @@ void PantallaDeCarga::onCreate() {
     imageDeCarga.object().setActive(false);
 }
 
+void PantallaDeCarga::pintar(const Color& color, float alpha) {
+    if (Image* i = imageDeCarga.get()) i->color = Color{color.r, color.g, color.b, alpha};
+}
+
 void PantallaDeCarga::CargarEscena(const std::string& nombreEscena) {
     startRoutine(MostrarPantallaDeCarga(nombreEscena));
 }
@@ -34,20 +38,17 @@ Routine PantallaDeCarga::MostrarPantallaDeCarga(std::string nombreEscena) {
     Color color;
     if (const Image* i = imageDeCarga.get()) color = i->color;
     float alpha = 0.0f;
-    auto pintar = [this, &color](float a) {
-        if (Image* i = imageDeCarga.get()) i->color = Color{color.r, color.g, color.b, a};
-    };
 
     // The speeds are per frame, so the fade does not depend on the time scale.
     while (alpha < 1.0f) {
-        pintar(alpha);
+        pintar(color, alpha);
         alpha += velocidadAparecer;
         co_await nextFrame();
     }
     engine().loadScene(nombreEscena);
     while (engine().activeSceneName() != nombreEscena) co_await nextFrame();
     while (alpha > 0.0f) {
-        pintar(alpha);
+        pintar(color, alpha);
         alpha -= velocidadOcultar;
         co_await nextFrame();
     }

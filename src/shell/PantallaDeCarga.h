@@ -27,6 +27,8 @@ public:
 
 private:
     Routine MostrarPantallaDeCarga(std::string nombreEscena);
+    /// Paints the loading image in its own colour with opacity `alpha`.
+    void pintar(const Color& color, float alpha);
 };
 
 }  // namespace umbral

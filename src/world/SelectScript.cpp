@@ -15,7 +15,7 @@ namespace umbral {
 namespace {
 constexpr std::array<int, 4> kCombination = {7, 2, 9, 4};
 
-void play(const Ref<SoundSource>& s) {
+void sonar(const Ref<SoundSource>& s) {
     if (auto* p = s.get()) p->Play();
 }
 }  // namespace
@@ -61,23 +61,23 @@ void SelectScript::onFrame() {
 }
 
 void SelectScript::Derecha() {
-    play(AudioLados);
+    sonar(AudioLados);
     ++contador;
 }
 
 void SelectScript::Hizquierda() {
-    play(AudioLados);
+    sonar(AudioLados);
     --contador;
 }
 
 void SelectScript::MoverNumerosxd() {
-    play(AudioNumeros);
+    sonar(AudioNumeros);
     for (const auto* wheel : {&_CerraduraScript_1, &_CerraduraScript_2, &_CerraduraScript_3, &_CerraduraScript_4})
         if (auto* w = wheel->get()) w->MoverNumeros();
 }
 
 void SelectScript::Confirmar() {
-    play(AudioConfirmar);
+    sonar(AudioConfirmar);
     AbrirDeUna.setActive(true);
     const std::array<const Ref<CerraduraScript>*, 4> wheels = {&_CerraduraScript_1, &_CerraduraScript_2,
                                                                &_CerraduraScript_3, &_CerraduraScript_4};

@@ -8,7 +8,7 @@ namespace umbral::test {
 namespace {
 
 // A walk button under a cover, a pause button on top of everything, a faded-out curtain.
-const char* kScene = R"({
+const char* kViewScene = R"({
   "objects": [
     {"name": "Cam", "position": [1, 0], "components": [{"type": "Camera", "fields": {"size": 2, "background": "#102030"}}]},
     {"name": "Box", "position": [1, 1], "components": [{"type": "Sprite", "fields": {"size": [1, 0.5], "order": 2}}]},
@@ -33,7 +33,7 @@ const char* kScene = R"({
 })";
 
 TEST(SceneView, WorldThroughTheCameraThenTheCanvasInOrder) {
-    TestGame g(kScene);
+    TestGame g(kViewScene);
     g.frames(1);
     view::Frame f;
     view::build(g.engine(), f);
@@ -56,7 +56,7 @@ TEST(SceneView, WorldThroughTheCameraThenTheCanvasInOrder) {
 }
 
 TEST(SceneView, PointerHitsTheFrontmostLiveButton) {
-    TestGame g(kScene);
+    TestGame g(kViewScene);
     g.frames(1);
     view::Frame f;
     view::build(g.engine(), f);
@@ -79,7 +79,7 @@ TEST(SceneView, PointerHitsTheFrontmostLiveButton) {
 }
 
 TEST(SceneView, KeysWorkTheOnScreenButtons) {
-    TestGame g(kScene);
+    TestGame g(kViewScene);
     g.frames(1);
     view::Frame f;
     view::build(g.engine(), f);

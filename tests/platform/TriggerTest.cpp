@@ -8,7 +8,7 @@
 namespace umbral::test {
 namespace {
 
-const char* kScene = R"({
+const char* kTriggerScene = R"({
   "objects": [
     {"name": "Boy", "tag": "Player", "position": [-3, 0], "components": [
       {"type": "Collider", "fields": {"size": [0.5, 1]}},
@@ -32,7 +32,7 @@ std::vector<std::string> contacts(TestGame& g, const std::string& label) {
 }
 
 TEST(Triggers, EnterStayExitOnBothSidesForAPositionMovedObject) {
-    TestGame g(kScene, 0, registerProbe);
+    TestGame g(kTriggerScene, 0, registerProbe);
     g.frames(2);
     EXPECT_TRUE(contacts(g, "zone").empty());
     g.find("Boy").get()->setPosition({0, 0, 0});  // a script's move, no body
@@ -47,7 +47,7 @@ TEST(Triggers, EnterStayExitOnBothSidesForAPositionMovedObject) {
 }
 
 TEST(Triggers, CirclesAndBoxesMeetByTheirShapes) {
-    TestGame g(kScene, 0, registerProbe);
+    TestGame g(kTriggerScene, 0, registerProbe);
     // Box corner near the circle: the boxes overlap, the shapes do not.
     g.find("Boy").get()->setPosition({10.6f, 0.95f, 0});
     g.frames(3);
@@ -66,7 +66,7 @@ struct SwitchOff {
 class TriggerSwitchOff : public ::testing::TestWithParam<SwitchOff> {};
 
 TEST_P(TriggerSwitchOff, ReportsTheLeave) {
-    TestGame g(kScene, 0, registerProbe);
+    TestGame g(kTriggerScene, 0, registerProbe);
     g.find("Boy").get()->setPosition({0, 0, 0});
     g.frames(3);
     GetParam().act(g);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Triggers, SwitchingBackOnWhileInsideEntersAgain) {
-    TestGame g(kScene, 0, registerProbe);
+    TestGame g(kTriggerScene, 0, registerProbe);
     g.find("Boy").get()->setPosition({0, 0, 0});
     g.frames(3);
     g.get<Collider>("Zone")->enabled = false;
@@ -104,7 +104,7 @@ TEST(Triggers, SwitchingBackOnWhileInsideEntersAgain) {
 }
 
 TEST(Triggers, NoStepsNoEventsWhileTheTimeScaleIsZero) {
-    TestGame g(kScene, 0, registerProbe);
+    TestGame g(kTriggerScene, 0, registerProbe);
     g.engine().time().setTimeScale(0);
     g.find("Boy").get()->setPosition({0, 0, 0});
     g.frames(30);

@@ -167,7 +167,7 @@ TEST(Candado, RightCodeConfirmedTwiceOpensOnceAndClosesThePanel) {
     EXPECT_EQ(wheel(lock.g, 1)->numeros, 0);
 }
 
-std::vector<nlohmann::json> dumpsOf(const std::string& out) {
+std::vector<nlohmann::json> candadoDumps(const std::string& out) {
     std::vector<nlohmann::json> dumps;
     std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) dumps.push_back(nlohmann::json::parse(line));
@@ -184,7 +184,7 @@ TEST(Candado, ScenarioWrongCodeThenTheRightOneByButtonsAndKeys) {
     o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/world/scripts/Candado.txt";
     const RunResult r = runHeadless(o);
     ASSERT_EQ(r.code, 0) << r.err;
-    const auto d = dumpsOf(r.out);
+    const auto d = candadoDumps(r.out);
     ASSERT_EQ(d.size(), 13u);
     EXPECT_EQ(d[0]["components"]["CerraduraScript"]["numeros"], 1);
     EXPECT_EQ(d[1]["active"], true);                                 // "it does not open"
