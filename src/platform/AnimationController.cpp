@@ -20,14 +20,16 @@ using Property = ClipTrack::Property;
 
 void onlyKeys(const nlohmann::json& j, std::initializer_list<const char*> keys, const char* what) {
     if (!j.is_object()) throw FieldError(std::string("expected ") + what + " object, got " + j.dump());
-    for (const auto& [k, v] : j.items())
+    for (const auto& item : j.items()) {
+        const std::string& k = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&](const char* key) { return k == key; }))
             throw FieldError("unknown key '" + k + "' in " + what);
+    }
 }
 
 float number(const nlohmann::json& j, const char* what) {
     if (!j.is_number()) throw FieldError(std::string(what) + " must be a number, got " + j.dump());
-    return j.get<float>();
+    return toFloat(j, what);
 }
 
 const char* propertyName(Property p) {
