@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for SECONDS (default 600), starting from
-# the seed corpora in tests/fuzz/corpus/<target>/. New inputs go to build-fuzz/corpus/.
+# the corpora kept in tests/fuzz/corpus/<target>/. New inputs go to build-fuzz/corpus/.
 # Crashes are written to build-fuzz/ as crash-*; each one becomes a regression test.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -241,18 +241,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         const double real = static_cast<double>(start - last) / freq;
         last = start;
         const double dt = fixedFrame || frame == 0 ? kFrame : std::clamp(real, 0.0, 0.25);
-        try {
-            script.before(engine, frame, out);
-            engine.runFrame(dt);
-            if (engine.fatalError()) {
-                err << "error: " << *engine.fatalError() << '\n';
-                return 1;
-            }
-            script.after(engine, out);
-        } catch (const ScriptError& e) {
-            err << "error: " << e.what() << '\n';
-            return 2;
-        }
+        if (const int status = script.playFrame(engine, frame, dt, out, err)) return status;
         view::build(engine, shown);
         audio.sync(engine);
         renderer.show(shown);

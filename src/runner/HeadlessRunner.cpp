@@ -235,6 +235,22 @@ void ScriptPlayer::after(Engine& engine, std::ostream& out) {
     dumps_.clear();
 }
 
+int ScriptPlayer::playFrame(Engine& engine, uint64_t frame, double dt, std::ostream& out, std::ostream& err) {
+    try {
+        before(engine, frame, out);
+        engine.runFrame(dt);
+        if (engine.fatalError()) {
+            err << "error: " << *engine.fatalError() << '\n';
+            return 1;
+        }
+        after(engine, out);
+    } catch (const ScriptError& e) {
+        err << "error: " << e.what() << '\n';
+        return 2;
+    }
+    return 0;
+}
+
 int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
     Registry registry;
     registerAllClasses(registry);
@@ -262,20 +278,8 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
 
     constexpr double kFrame = 1.0 / 60.0;
-    for (uint64_t frame = 0; frame < options.frames; ++frame) {
-        try {
-            script.before(engine, frame, out);
-            engine.runFrame(kFrame);
-            if (engine.fatalError()) {
-                err << "error: " << *engine.fatalError() << '\n';
-                return 1;
-            }
-            script.after(engine, out);
-        } catch (const ScriptError& e) {
-            err << "error: " << e.what() << '\n';
-            return 2;
-        }
-    }
+    for (uint64_t frame = 0; frame < options.frames; ++frame)
+        if (const int status = script.playFrame(engine, frame, kFrame, out, err)) return status;
     if (options.dumpState) out << dumpState(engine).dump() << '\n';
     return 0;
 }

@@ -52,6 +52,9 @@ public:
         : events_(std::move(events)), label_(std::move(label)) {}
     void before(Engine& engine, uint64_t frame, std::ostream& out);
     void after(Engine& engine, std::ostream& out);
+    /// One whole frame of `dt` seconds with its events and dumps. Returns 0 to go on, or the
+    /// run's exit status after writing why to err: 1 for a failed scene load, 2 for the script.
+    int playFrame(Engine& engine, uint64_t frame, double dt, std::ostream& out, std::ostream& err);
 
 private:
     std::vector<InputEvent> events_;
