@@ -39,7 +39,7 @@ struct Arena {
         return o;
     }
     void put(const char* path, float x) {
-        if (GameObject* o = engine.findByPath(path).get()) o->setPosition({x, -12.025f, 0});
+        if (SceneObject* o = engine.findByPath(path).get()) o->setPosition({x, -12.025f, 0});
     }
     std::string save;
     Engine engine;

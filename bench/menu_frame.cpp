@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Engine.h"
-#include "GameObject.h"
 #include "Registry.h"
+#include "SceneObject.h"
 #include "game/ClassList.h"
 #include "state/VerificarScene.h"
 

@@ -5,7 +5,7 @@
 #include "AnimationController.h"
 #include "Describe.h"
 #include "Engine.h"
-#include "GameObject.h"
+#include "SceneObject.h"
 #include "SoundSource.h"
 #include "TextLabel.h"
 #include "inventory/Inventory.h"
@@ -105,7 +105,7 @@ ClassInfo DialogoManager::describe() {
 }
 
 void DialogoManager::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
     if (!VerificarScene_)
         logLine(engine(), "DialogoManager on " + object().path() + ": no game state tagged On, using English");
     sentences.clear();

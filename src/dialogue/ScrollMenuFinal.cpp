@@ -35,7 +35,7 @@ ClassInfo ScrollMenuFinal::describe() {
 }
 
 void ScrollMenuFinal::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
     if (!VerificarScene_) logLine(engine(), "ScrollMenuFinal: no game state tagged \"On\"");
     invoke("DesactiveNullScreem", 15.0);
 }

@@ -35,14 +35,14 @@ void ActivadoresED::onTriggerEnter(const Contact& other) {
 void ActivadoresED::aplicar(int tirada) {
     auto* ed = FuncionalidadEd_.get();
     if (tirada == 1) {
-        if (GameObject* o = ED_.get()) o->setPosition(kEntradaIzquierda);
+        if (SceneObject* o = ED_.get()) o->setPosition(kEntradaIzquierda);
         if (ed) {
             ed->MoverDerecha = true;
             ed->MoverHizquierda = false;
         }
         invoke("actividorFlechaH", 0.5);
     } else if (tirada == 2) {
-        if (GameObject* o = ED_.get()) o->setPosition(kEntradaDerecha);
+        if (SceneObject* o = ED_.get()) o->setPosition(kEntradaDerecha);
         if (ed) {
             ed->MoverDerecha = false;
             ed->MoverHizquierda = true;

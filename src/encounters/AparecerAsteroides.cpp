@@ -24,7 +24,7 @@ void AparecerAsteroides::onFrame() {
 }
 
 void AparecerAsteroides::Lanza() {
-    GameObject* pos = Pos.get();
+    SceneObject* pos = Pos.get();
     if (!pos || !Asteroide) {
         // A spawner without its point or template launches nothing; say so once.
         if (!avisado_) logLine(engine(), "AparecerAsteroides on " + object().path() + ": no Pos or Asteroide");

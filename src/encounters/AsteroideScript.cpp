@@ -15,7 +15,7 @@ ClassInfo AsteroideScript::describe() {
 }
 
 void AsteroideScript::onStart() {
-    if (GameObject* nave = engine().findWithTag("Player").get()) _MoveNave = nave->getRef<MoveNave>();
+    if (SceneObject* nave = engine().findWithTag("Player").get()) _MoveNave = nave->getRef<MoveNave>();
     if (Destroy) engine().destroy(objectRef(), 10.0);
 }
 

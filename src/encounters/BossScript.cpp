@@ -23,7 +23,7 @@ void BossScript::onFrame() {
     invoke("ActvadorVoid", 4.0);
     if (Activador && !repitiendo_) {
         repitiendo_ = true;
-        invokeRepeating("Probabilidad", 0.0, 0.8);
+        invokeEvery("Probabilidad", 0.0, 0.8);
     }
 }
 

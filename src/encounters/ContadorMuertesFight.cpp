@@ -18,7 +18,7 @@ ClassInfo ContadorMuertesFight::describe() {
 }
 
 void ContadorMuertesFight::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
     if (!VerificarScene_)
         logLine(engine(), "ContadorMuertesFight on " + object().path() + ": no game state tagged \"On\"");
     if (!DetectorMuertes) return;

@@ -17,7 +17,7 @@ ClassInfo EleccionesGhost::describe() {
 }
 
 void EleccionesGhost::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
 }
 
 void EleccionesGhost::elegir(const ObjectRef& mostrar, bool ghost) {

@@ -33,7 +33,7 @@ void GhostMove::onStep() {
         // The boy faces left when his sprite is flipped.
         const Sprite* s = nino ? nino->sprite.get() : nullptr;
         const ObjectRef& punto = (s && s->flipX) ? Tp_I : Tp_D;
-        if (const GameObject* p = punto.get()) object().setPosition(p->position());
+        if (const SceneObject* p = punto.get()) object().setPosition(p->position());
     }
 
     auto* anim = AnimatorGhost.get();

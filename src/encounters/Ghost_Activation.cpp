@@ -14,7 +14,7 @@ ClassInfo Ghost_Activation::describe() {
 }
 
 void Ghost_Activation::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
 }
 
 void Ghost_Activation::onFrame() {

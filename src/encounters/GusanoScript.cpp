@@ -14,7 +14,7 @@ ClassInfo GusanoScript::describe() {
 }
 
 void GusanoScript::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
 }
 
 void GusanoScript::onTriggerEnter(const Contact& other) {

@@ -38,7 +38,7 @@ void LanzaBola::onFrame() {
 }
 
 void LanzaBola::Lanza() {
-    const GameObject* p = papa.get();
+    const SceneObject* p = papa.get();
     if (!p || !Pelota) {
         if (!avisado_) logLine(engine(), "LanzaBola on " + object().path() + ": no papa or Pelota");
         avisado_ = true;

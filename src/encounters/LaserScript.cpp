@@ -1,7 +1,7 @@
 #include "encounters/LaserScript.h"
 
 #include "Describe.h"
-#include "GameObject.h"
+#include "SceneObject.h"
 
 namespace umbral {
 

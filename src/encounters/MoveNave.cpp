@@ -50,7 +50,7 @@ std::string MoveNave::sinDecimales(float v) { return std::to_string(std::lround(
 
 void MoveNave::onStart() {
     invoke("ActimeSumaScore", 1.0);
-    if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
 }
 
 void MoveNave::onStep() {

@@ -65,7 +65,7 @@ void PlayerBate::onFrame() {
         // Capped here too, so the score never reads 16 between two frames.
         Puntucion = std::min(Puntucion + 1, 15);
         if (auto* s = BateHit.get()) s->Play();
-        if (const GameObject* n = nino.get()) {
+        if (const SceneObject* n = nino.get()) {
             const Vec3 p = n->position();
             engine().instantiate(gente, Vec3{p.x, p.y, 0.0f});
         }

@@ -125,7 +125,7 @@ ClassInfo PronchJefe::describe() {
 }
 
 void PronchJefe::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
     // Without these the fight still runs: the boss stands still, or the boy's deaths go uncounted.
     if (!Jefe) logLine(engine(), "PronchJefe on " + object().path() + ": no Jefe, the boss cannot walk");
     if (!VerificarScene_) logLine(engine(), "PronchJefe on " + object().path() + ": no game state tagged \"On\"");
@@ -199,7 +199,7 @@ void PronchJefe::muerteDelNiño() {
 
 void PronchJefe::onStep() {
     const float paso = engine().time().delta();
-    GameObject* cuerpo = Jefe.get();
+    SceneObject* cuerpo = Jefe.get();
 
     // Walking; right wins when both zones hold the boy.
     if (movBool) {

@@ -22,7 +22,7 @@ public:
 
     void SaleRayo();
     // Delayed calls, by name.
-    void InvokeVoid() { invokeRepeating("SaleRayo", 0.0, 8.0); }
+    void InvokeVoid() { invokeEvery("SaleRayo", 0.0, 8.0); }
     void AccioRayo();
     void DesactiveRayo() { RayoOject.setActive(false); }
     void ActiveRayo() { RayoOject.setActive(true); }

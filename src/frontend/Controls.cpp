@@ -38,7 +38,7 @@ const char* walkMethod(const std::string& key) {
 ObjectRef Controls::findButton(const view::Frame& frame, const std::string& role) {
     for (auto it = frame.hits.rbegin(); it != frame.hits.rend(); ++it) {
         if (!it->button || !it->interactable) continue;
-        const GameObject* o = it->object.get();
+        const SceneObject* o = it->object.get();
         if (!o || !o->activeInHierarchy()) continue;
         const Button* b = o->getComponent<Button>();
         if (!b) continue;

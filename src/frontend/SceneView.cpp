@@ -20,12 +20,12 @@ namespace {
 constexpr float kInvisible = 0.01f;
 
 template <class T>
-const T* live(const GameObject& o) {
+const T* live(const SceneObject& o) {
     const T* t = o.getComponent<T>();
     return t && t->enabled ? t : nullptr;
 }
 
-float fadeOf(const GameObject& o) {
+float fadeOf(const SceneObject& o) {
     float a = 1.0f;
     for (const auto& c : o.components())
         if (const auto* f = dynamic_cast<const FadeGroup*>(c.get()); f && f->enabled) a *= f->alpha;
@@ -42,8 +42,8 @@ struct WorldSprite {
     float fade;
 };
 
-void collectWorld(const GameObject& o, float fade, std::vector<WorldSprite>& out,
-                  std::vector<const GameObject*>& canvases) {
+void collectWorld(const SceneObject& o, float fade, std::vector<WorldSprite>& out,
+                  std::vector<const SceneObject*>& canvases) {
     if (!o.activeInHierarchy()) return;
     if (live<Canvas>(o)) {
         canvases.push_back(&o);
@@ -53,7 +53,7 @@ void collectWorld(const GameObject& o, float fade, std::vector<WorldSprite>& out
     for (const auto& c : o.components())
         if (const auto* s = dynamic_cast<const Sprite*>(c.get()); s && s->enabled) out.push_back({s, fade});
     for (const ObjectRef& child : o.children())
-        if (const GameObject* g = child.get()) collectWorld(*g, fade, out, canvases);
+        if (const SceneObject* g = child.get()) collectWorld(*g, fade, out, canvases);
 }
 
 HAlign halignOf(const std::string& a) {
@@ -64,7 +64,7 @@ HAlign halignOf(const std::string& a) {
 
 Rect centred(Vec3 p, Vec2 size) { return {p.x - size.x / 2, p.y - size.y / 2, size.x, size.y}; }
 
-void collectCanvas(const GameObject& o, Vec3 origin, float fade, Frame& f) {
+void collectCanvas(const SceneObject& o, Vec3 origin, float fade, Frame& f) {
     if (!o.activeInHierarchy()) return;
     fade *= fadeOf(o);
     const Vec3 p = o.position() - origin;
@@ -94,7 +94,7 @@ void collectCanvas(const GameObject& o, Vec3 origin, float fade, Frame& f) {
         }
     }
     for (const ObjectRef& child : o.children())
-        if (const GameObject* g = child.get()) collectCanvas(*g, origin, fade, f);
+        if (const SceneObject* g = child.get()) collectCanvas(*g, origin, fade, f);
 }
 
 void guiItem(const GuiLabel& l, float sx, float sy, Frame& f) {
@@ -144,9 +144,9 @@ void build(Engine& engine, Frame& f) {
     f.background = cam.background;
 
     std::vector<WorldSprite> sprites;
-    std::vector<const GameObject*> canvases;
+    std::vector<const SceneObject*> canvases;
     for (const ObjectRef& r : engine.roots())
-        if (const GameObject* o = r.get()) collectWorld(*o, 1.0f, sprites, canvases);
+        if (const SceneObject* o = r.get()) collectWorld(*o, 1.0f, sprites, canvases);
     std::stable_sort(sprites.begin(), sprites.end(),
                      [](const WorldSprite& a, const WorldSprite& b) { return a.sprite->order < b.sprite->order; });
     for (const WorldSprite& w : sprites) {
@@ -163,13 +163,13 @@ void build(Engine& engine, Frame& f) {
             f.items.push_back(std::move(it));
     }
 
-    std::stable_sort(canvases.begin(), canvases.end(), [](const GameObject* a, const GameObject* b) {
+    std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
         return a->getComponent<Canvas>()->order < b->getComponent<Canvas>()->order;
     });
-    for (const GameObject* c : canvases) {
+    for (const SceneObject* c : canvases) {
         // The fade groups above a canvas root still count.
         float fade = 1.0f;
-        for (const GameObject* p = c->parent().get(); p; p = p->parent().get()) fade *= fadeOf(*p);
+        for (const SceneObject* p = c->parent().get(); p; p = p->parent().get()) fade *= fadeOf(*p);
         collectCanvas(*c, c->position(), fade, f);
     }
 

@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "Engine.h"
-#include "GameObject.h"
 #include "Handle.h"
+#include "SceneObject.h"
 
 namespace umbral {
 
 /// The first component T on the first active object tagged `tag`; missing when either is.
 template <class T>
 Ref<T> refConEtiqueta(Engine& e, std::string_view tag) {
-    if (GameObject* o = e.findWithTag(tag).get()) return o->getRef<T>();
+    if (SceneObject* o = e.findWithTag(tag).get()) return o->getRef<T>();
     return {};
 }
 

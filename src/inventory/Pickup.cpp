@@ -84,7 +84,7 @@ void Pickup::colocar(int slot) {
     const auto k = static_cast<size_t>(slot);
     inv->isFull[k] = true;
     const ObjectRef donde = inv->slots[k];
-    if (GameObject* s = donde.get())
+    if (SceneObject* s = donde.get())
         engine().instantiate(itemButton, s->position(), donde);
     else
         logLine(engine(), "Pickup on " + object().path() + ": slot " + std::to_string(slot) + " has no object");

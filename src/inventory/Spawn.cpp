@@ -19,7 +19,7 @@ void Spawn::SpawnDroppedItemDerecha() { soltar(0.3f); }
 void Spawn::SpawnDroppedItemHizquierda() { soltar(-0.3f); }
 
 void Spawn::soltar(float dx) {
-    GameObject* p = player.get();
+    SceneObject* p = player.get();
     if (!p) return;
     const Vec3 at = p->position();
     engine().instantiate(item, Vec3{at.x + dx, at.y, 0.0f});

@@ -213,7 +213,7 @@ void setColor(Color& c, const std::vector<float>& v) {
 
 void AnimationController::apply(const AnimationClip& clip, double t) {
     for (const ClipTrack& track : clip.tracks) {
-        GameObject* o = track.target.isNone() ? &object() : track.target.get();
+        SceneObject* o = track.target.isNone() ? &object() : track.target.get();
         if (!o) continue;  // the target was destroyed: nothing to move
         const std::vector<float> v = sample(track, t);
         switch (track.property) {
@@ -251,7 +251,7 @@ void AnimationController::fire(const AnimationClip& clip, double from, double to
     for (size_t i = 0; i < clip.events.size(); ++i) {
         const ClipEvent e = clip.events[i];  // a handler may change the clip
         if (!(e.time > from || (includeFrom && e.time == from)) || e.time > to) continue;
-        GameObject* o = e.target.isNone() ? &object() : e.target.get();
+        SceneObject* o = e.target.isNone() ? &object() : e.target.get();
         if (!o) continue;
         Component* target = nullptr;
         const MethodInfo* method = nullptr;

@@ -13,7 +13,7 @@
 namespace umbral {
 
 class Engine;
-class GameObject;
+class SceneObject;
 class Gui;
 class Collider;
 struct ClassInfo;
@@ -57,7 +57,7 @@ public:
 
     // --- Where the component lives ---------------------------------------------------------
     [[nodiscard]] Engine& engine() const { return *engine_; }
-    [[nodiscard]] GameObject& object() const;
+    [[nodiscard]] SceneObject& object() const;
     [[nodiscard]] ObjectRef objectRef() const { return object_; }
     [[nodiscard]] uint16_t slot() const { return slot_; }
     [[nodiscard]] const ClassInfo& classInfo() const { return *class_; }
@@ -77,7 +77,7 @@ public:
     /// Never replaces or cancels an earlier call of the same name.
     void invoke(std::string_view method, double delay) const;
     /// Runs a method first after `first` seconds, then every `interval` seconds.
-    void invokeRepeating(std::string_view method, double first, double interval) const;
+    void invokeEvery(std::string_view method, double first, double interval) const;
     /// Starts a timed routine owned by this component; its first step runs now.
     void startRoutine(Routine routine) const;
     /// Ends every timed routine of this component (safe from inside one of them).

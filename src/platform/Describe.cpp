@@ -73,7 +73,7 @@ Vec3 Codec<Vec3>::read(const nlohmann::json& j, const RefResolver&) {
 }
 
 nlohmann::json Codec<ObjectRef>::write(const ObjectRef& o) {
-    const GameObject* g = o.get();
+    const SceneObject* g = o.get();
     return g ? nlohmann::json(g->path()) : nlohmann::json(nullptr);
 }
 

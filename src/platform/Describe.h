@@ -22,8 +22,8 @@
 
 #include "ClassInfo.h"
 #include "Component.h"
-#include "GameObject.h"
 #include "Math.h"
+#include "SceneObject.h"
 
 namespace umbral {
 

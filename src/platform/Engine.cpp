@@ -34,33 +34,33 @@ std::string printable(const std::string& text) {
 
 // --- Handles -------------------------------------------------------------------------------
 
-GameObject* ObjectRef::get() const { return engine_ ? engine_->object(*this) : nullptr; }
+SceneObject* ObjectRef::get() const { return engine_ ? engine_->object(*this) : nullptr; }
 
 void ObjectRef::setActive(bool active) const {
-    if (GameObject* o = get()) o->setActive(active);
+    if (SceneObject* o = get()) o->setActive(active);
 }
 
 bool ObjectRef::activeSelf() const {
-    const GameObject* o = get();
+    const SceneObject* o = get();
     return o && o->activeSelf();
 }
 
 bool ObjectRef::activeInHierarchy() const {
-    const GameObject* o = get();
+    const SceneObject* o = get();
     return o && o->activeInHierarchy();
 }
 
 Component* resolveComponent(const ObjectRef& object, uint16_t slot) {
-    GameObject* o = object.get();
+    SceneObject* o = object.get();
     if (!o || slot >= o->components_.size()) return nullptr;
     return o->components_[slot].get();
 }
 
-GameObject& Component::object() const { return *object_.get(); }
+SceneObject& Component::object() const { return *object_.get(); }
 
 void Component::invoke(std::string_view method, double delay) const { engine_->schedule(*this, method, delay); }
 
-void Component::invokeRepeating(std::string_view method, double first, double interval) const {
+void Component::invokeEvery(std::string_view method, double first, double interval) const {
     engine_->schedule(*this, method, first, interval < 0 ? 0 : interval);
 }
 
@@ -87,16 +87,16 @@ Engine::~Engine() {
         return v;
     }();
     for (const ObjectRef& r : all)
-        if (GameObject* o = r.get()) destroyNow(*o);
+        if (SceneObject* o = r.get()) destroyNow(*o);
 }
 
-GameObject* Engine::object(const ObjectRef& ref) const {
+SceneObject* Engine::object(const ObjectRef& ref) const {
     if (ref.engine() != this || ref.index() >= slots_.size()) return nullptr;
     const Slot& s = slots_[ref.index()];
     return (s.generation == ref.generation()) ? s.object.get() : nullptr;
 }
 
-GameObject* Engine::newObject(std::string name) {
+SceneObject* Engine::newObject(std::string name) {
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -106,13 +106,13 @@ GameObject* Engine::newObject(std::string name) {
         slots_.emplace_back();
     }
     Slot& s = slots_[index];
-    s.object = std::make_unique<GameObject>(*this, ObjectRef(this, index, s.generation), std::move(name));
+    s.object = std::make_unique<SceneObject>(*this, ObjectRef(this, index, s.generation), std::move(name));
     ++liveObjects_;
     return s.object.get();
 }
 
-void Engine::attach(GameObject& obj, ObjectRef parent) {
-    GameObject* p = parent.get();
+void Engine::attach(SceneObject& obj, ObjectRef parent) {
+    SceneObject* p = parent.get();
     if (p) {
         obj.parent_ = parent;
         p->children_.push_back(obj.self_);
@@ -126,9 +126,9 @@ void Engine::attach(GameObject& obj, ObjectRef parent) {
     sceneChanged();
 }
 
-void Engine::detach(GameObject& obj) {
+void Engine::detach(SceneObject& obj) {
     auto drop = [&](std::vector<ObjectRef>& v) { std::erase(v, obj.self_); };
-    if (GameObject* p = obj.parent_.get())
+    if (SceneObject* p = obj.parent_.get())
         drop(p->children_);
     else if (obj.template_)
         drop(templates_);
@@ -139,16 +139,16 @@ void Engine::detach(GameObject& obj) {
 }
 
 ObjectRef Engine::createObject(std::string name, ObjectRef parent) {
-    GameObject* o = newObject(std::move(name));
+    SceneObject* o = newObject(std::move(name));
     attach(*o, parent);
     o->inScene_ = true;
-    const GameObject* p = parent.get();
+    const SceneObject* p = parent.get();
     refreshActive(*o, p ? p->activeInHierarchy_ : true);
     return o->self_;
 }
 
 Component& Engine::addComponent(ObjectRef ref, const ClassInfo& cls) {
-    GameObject* o = ref.get();
+    SceneObject* o = ref.get();
     if (!o) throw std::logic_error("addComponent on a missing object");
     if (!cls.make) throw std::logic_error("class " + cls.name + " cannot be added to an object");
     if (o->components_.size() >= UINT16_MAX) throw std::logic_error("too many components on " + o->path());
@@ -166,7 +166,7 @@ Component& Engine::addComponent(ObjectRef ref, const ClassInfo& cls) {
 
 // --- Activation ----------------------------------------------------------------------------
 
-void Engine::refreshActive(GameObject& obj, bool parentActive) {
+void Engine::refreshActive(SceneObject& obj, bool parentActive) {
     const bool now = obj.activeSelf_ && parentActive && obj.inScene_ && !obj.template_;
     if (now != obj.activeInHierarchy_) {
         obj.activeInHierarchy_ = now;
@@ -186,11 +186,11 @@ void Engine::refreshActive(GameObject& obj, bool parentActive) {
     }
     const std::vector<ObjectRef> kids = obj.children_;
     for (const ObjectRef& k : kids)
-        if (GameObject* child = k.get(); child && child->parent_.get() == &obj)
+        if (SceneObject* child = k.get(); child && child->parent_.get() == &obj)
             refreshActive(*child, obj.activeInHierarchy_);
 }
 
-void Engine::createComponents(GameObject& obj) {
+void Engine::createComponents(SceneObject& obj) {
     for (size_t i = 0; i < obj.components_.size(); ++i) {
         Component& c = *obj.components_[i];
         if (c.created_) continue;
@@ -208,15 +208,15 @@ namespace {
 // `visit` returns true to stop the walk.
 template <class F>
 void walkScene(const std::vector<ObjectRef>& roots, F&& visit) {
-    std::vector<const GameObject*> stack;
+    std::vector<const SceneObject*> stack;
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        if (const GameObject* o = it->get()) stack.push_back(o);
+        if (const SceneObject* o = it->get()) stack.push_back(o);
     while (!stack.empty()) {
-        const GameObject* o = stack.back();
+        const SceneObject* o = stack.back();
         stack.pop_back();
         if (visit(*o)) return;
         for (auto it = o->children().rbegin(); it != o->children().rend(); ++it)
-            if (const GameObject* k = it->get()) stack.push_back(k);
+            if (const SceneObject* k = it->get()) stack.push_back(k);
     }
 }
 }  // namespace
@@ -224,7 +224,7 @@ void walkScene(const std::vector<ObjectRef>& roots, F&& visit) {
 const std::vector<Component*>& Engine::sceneOrder() const {
     if (!orderDirty_) return order_;
     order_.clear();
-    walkScene(roots_, [&](const GameObject& o) {
+    walkScene(roots_, [&](const SceneObject& o) {
         for (const auto& c : o.components()) order_.push_back(c.get());
         return false;
     });
@@ -235,7 +235,7 @@ const std::vector<Component*>& Engine::sceneOrder() const {
 ObjectRef Engine::findWithTag(std::string_view tag) const {
     // Scripts look the game state up often: stop at the first match.
     ObjectRef found;
-    walkScene(roots_, [&](const GameObject& o) {
+    walkScene(roots_, [&](const SceneObject& o) {
         if (o.activeInHierarchy() && o.tag() == tag) found = o.ref();
         return !found.isNone();
     });
@@ -244,7 +244,7 @@ ObjectRef Engine::findWithTag(std::string_view tag) const {
 
 std::vector<ObjectRef> Engine::findAllWithTag(std::string_view tag) const {
     std::vector<ObjectRef> out;
-    walkScene(roots_, [&](const GameObject& o) {
+    walkScene(roots_, [&](const SceneObject& o) {
         if (o.activeInHierarchy() && o.tag() == tag) out.push_back(o.ref());
         return false;
     });
@@ -263,7 +263,7 @@ ObjectRef Engine::findByPath(std::string_view path) const {
         const std::string_view name = path.substr(0, cut);
         found = {};
         for (const ObjectRef& r : *level)
-            if (const GameObject* o = r.get(); o && o->name_ == name) {
+            if (const SceneObject* o = r.get(); o && o->name_ == name) {
                 found = r;
                 break;
             }
@@ -275,23 +275,23 @@ ObjectRef Engine::findByPath(std::string_view path) const {
 
 // --- Cloning and destruction ---------------------------------------------------------------
 
-ObjectRef Engine::copyTree(const GameObject& original, ObjectRef parent, std::map<uint32_t, ObjectRef>& map) {
-    GameObject* o = newObject(original.name_);
+ObjectRef Engine::copyTree(const SceneObject& original, ObjectRef parent, std::map<uint32_t, ObjectRef>& map) {
+    SceneObject* o = newObject(original.name_);
     o->tag_ = original.tag_;
     o->activeSelf_ = original.activeSelf_;
     o->local_ = original.local_;
-    if (GameObject* p = parent.get()) {
+    if (SceneObject* p = parent.get()) {
         o->parent_ = parent;
         p->children_.push_back(o->self_);
     }
     map[original.self_.index()] = o->self_;
     for (const ObjectRef& k : original.children_)
-        if (const GameObject* child = k.get()) copyTree(*child, o->self_, map);
+        if (const SceneObject* child = k.get()) copyTree(*child, o->self_, map);
     return o->self_;
 }
 
 ObjectRef Engine::instantiate(ObjectRef originalRef, Vec3 position, ObjectRef parent) {
-    const GameObject* original = originalRef.get();
+    const SceneObject* original = originalRef.get();
     if (!original) return {};
     std::map<uint32_t, ObjectRef> map;
     const ObjectRef root = copyTree(*original, {}, map);
@@ -309,7 +309,7 @@ ObjectRef Engine::instantiate(ObjectRef originalRef, Vec3 position, ObjectRef pa
     mapper.engine = this;
 
     // Components first on every copy, then fields, so references inside the tree resolve.
-    std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+    std::vector<std::pair<const SceneObject*, SceneObject*>> pairs;
     for (const auto& [index, copy] : map) pairs.push_back({slots_[index].object.get(), copy.get()});
     for (auto& [from, to] : pairs)
         for (const auto& c : from->components_) {
@@ -326,23 +326,23 @@ ObjectRef Engine::instantiate(ObjectRef originalRef, Vec3 position, ObjectRef pa
             for (const FieldInfo& f : from->components_[i]->class_->fields)
                 f.copy(*to->components_[i], *from->components_[i], mapper);
 
-    GameObject* r = root.get();
+    SceneObject* r = root.get();
     attach(*r, parent);
     r->setPosition(position);
-    std::vector<GameObject*> stack{r};
+    std::vector<SceneObject*> stack{r};
     while (!stack.empty()) {
-        GameObject* o = stack.back();
+        SceneObject* o = stack.back();
         stack.pop_back();
         o->inScene_ = true;
         for (const ObjectRef& k : o->children_) stack.push_back(k.get());
     }
-    const GameObject* p = parent.get();
+    const SceneObject* p = parent.get();
     refreshActive(*r, p ? p->activeInHierarchy_ : true);
     return root;
 }
 
 void Engine::destroy(ObjectRef ref, double delay) {
-    GameObject* o = ref.get();
+    SceneObject* o = ref.get();
     if (!o) return;
     if (delay > 0.0) {
         pushTimer(Timer{time_.now_ + delay, timerSeq_++, ref, 0, nullptr, -1.0});
@@ -354,16 +354,16 @@ void Engine::destroy(ObjectRef ref, double delay) {
 }
 
 void Engine::keepAcrossLoads(ObjectRef ref) {
-    GameObject* o = ref.get();
+    SceneObject* o = ref.get();
     if (!o) return;
-    while (GameObject* p = o->parent_.get()) o = p;
+    while (SceneObject* p = o->parent_.get()) o = p;
     o->keepAcrossLoads_ = true;
 }
 
-void Engine::destroyNow(GameObject& obj) {
+void Engine::destroyNow(SceneObject& obj) {
     const std::vector<ObjectRef> kids = obj.children_;
     for (const ObjectRef& k : kids)
-        if (GameObject* child = k.get()) destroyNow(*child);
+        if (SceneObject* child = k.get()) destroyNow(*child);
     for (auto& c : obj.components_) {
         if (c->created_) guarded(*c, "onRemove", [&] { c->onRemove(); });
         // The component is about to go: its routines' frames go first.
@@ -425,7 +425,7 @@ Engine::Timer Engine::popTimer() {
     std::pop_heap(timers_.begin(), timers_.end(), std::greater<>());
     const Timer t = timers_.back();
     timers_.pop_back();
-    if (GameObject* o = t.object.get())
+    if (SceneObject* o = t.object.get())
         --o->pendingTimers_;
     else
         --staleTimers_;
@@ -540,7 +540,7 @@ void Engine::runStarts() {
         for (const auto& ref : batch) {
             Component* c = ref.get();
             if (!c || c->started_) continue;
-            const GameObject& o = c->object();
+            const SceneObject& o = c->object();
             if (!o.activeInHierarchy_ || !c->enabled) {
                 keep.push_back(ref);
                 continue;
@@ -571,7 +571,7 @@ void Engine::runStep() {
 
 void Engine::deliver(const std::vector<TriggerEvent>& events) {
     for (const TriggerEvent& e : events) {
-        GameObject* o = e.receiver.get();
+        SceneObject* o = e.receiver.get();
         if (!o) continue;
         // A leave reaches a switched-off object too: that is how it hears about its own switch-off.
         const bool isExit = e.kind == TriggerEvent::Kind::Exit;
@@ -641,7 +641,7 @@ void Engine::endFrame() {
             std::vector<ObjectRef> batch;
             batch.swap(toDestroy_);
             for (const ObjectRef& r : batch)
-                if (GameObject* o = r.get()) destroyNow(*o);
+                if (SceneObject* o = r.get()) destroyNow(*o);
         }
         compactTimers();
         if (!requestedScene_) break;
@@ -663,7 +663,7 @@ void Engine::endFrame() {
 
 namespace {
 Button* liveButton(ObjectRef ref) {
-    GameObject* o = ref.get();
+    SceneObject* o = ref.get();
     if (!o || !o->activeInHierarchy()) return nullptr;
     auto* b = o->getComponent<Button>();
     return (b && b->enabled && b->interactable) ? b : nullptr;

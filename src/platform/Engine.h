@@ -37,7 +37,6 @@
 #include <vector>
 
 #include "Component.h"
-#include "GameObject.h"
 #include "Gui.h"
 #include "Handle.h"
 #include "Input.h"
@@ -47,6 +46,7 @@
 #include "Registry.h"
 #include "Review.h"
 #include "Routine.h"
+#include "SceneObject.h"
 #include "Screen.h"
 #include "Storage.h"
 #include "Time.h"
@@ -126,7 +126,7 @@ public:
     /// Every component of the scene (not templates), in scene order: depth first, roots in order.
     [[nodiscard]] const std::vector<Component*>& sceneOrder() const;
     [[nodiscard]] const std::vector<ObjectRef>& roots() const { return roots_; }
-    [[nodiscard]] GameObject* object(const ObjectRef& ref) const;
+    [[nodiscard]] SceneObject* object(const ObjectRef& ref) const;
     [[nodiscard]] size_t objectCount() const { return liveObjects_; }
 
     // --- Scheduling --------------------------------------------------------------------------
@@ -182,12 +182,12 @@ public:
     }
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class SceneBuilder;
     friend Component* resolveComponent(const ObjectRef&, uint16_t);
 
     struct Slot {
-        std::unique_ptr<GameObject> object;
+        std::unique_ptr<SceneObject> object;
         uint32_t generation = 1;
     };
     struct Timer {
@@ -209,12 +209,12 @@ private:
         bool running = false;
     };
 
-    GameObject* newObject(std::string name);
-    void attach(GameObject& obj, ObjectRef parent);
-    ObjectRef copyTree(const GameObject& original, ObjectRef parent, std::map<uint32_t, ObjectRef>& map);
-    void detach(GameObject& obj);
-    void refreshActive(GameObject& obj, bool parentActive);
-    void createComponents(GameObject& obj);
+    SceneObject* newObject(std::string name);
+    void attach(SceneObject& obj, ObjectRef parent);
+    ObjectRef copyTree(const SceneObject& original, ObjectRef parent, std::map<uint32_t, ObjectRef>& map);
+    void detach(SceneObject& obj);
+    void refreshActive(SceneObject& obj, bool parentActive);
+    void createComponents(SceneObject& obj);
     void runStarts();
     void runStep();
     void deliver(const std::vector<TriggerEvent>& events);
@@ -225,7 +225,7 @@ private:
     void runRoutines();
     void resume(RoutineEntry& r);
     void endFrame();
-    void destroyNow(GameObject& obj);
+    void destroyNow(SceneObject& obj);
     void performLoad(const std::string& name);
     void buildScene(const std::string& name, const std::string& text, const std::string& fileLabel);
     void sceneChanged() { orderDirty_ = true; }

@@ -11,7 +11,7 @@
 namespace umbral {
 
 class Engine;
-class GameObject;
+class SceneObject;
 class Component;
 struct Vec3;
 
@@ -23,7 +23,7 @@ public:
         : engine_(engine), index_(index), generation_(generation) {}
 
     /// The object, or nullptr if it was never set or has been destroyed.
-    [[nodiscard]] GameObject* get() const;
+    [[nodiscard]] SceneObject* get() const;
     [[nodiscard]] bool alive() const { return get() != nullptr; }
     explicit operator bool() const { return alive(); }
 

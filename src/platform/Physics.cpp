@@ -5,8 +5,8 @@
 
 #include "Collider.h"
 #include "Engine.h"
-#include "GameObject.h"
 #include "PhysicsBody.h"
+#include "SceneObject.h"
 
 namespace umbral {
 
@@ -116,7 +116,7 @@ Physics::BodyRec* Physics::bodyRec(PhysicsBody* b) {
 }
 
 bool Physics::live(const Collider& c) const {
-    const GameObject& o = c.object();
+    const SceneObject& o = c.object();
     return c.enabled && o.activeInHierarchy() && !o.isTemplate();
 }
 

@@ -38,7 +38,7 @@ public:
             if (!list.is_array()) fail("", std::string("'") + section + "' must be a list of objects");
             const bool isTemplate = std::string(section) == "templates";
             for (const json& o : list) {
-                GameObject* made = makeObject(o, nullptr, isTemplate, isTemplate ? "@templates/" : "");
+                SceneObject* made = makeObject(o, nullptr, isTemplate, isTemplate ? "@templates/" : "");
                 (isTemplate ? templates_ : roots_).push_back(made);
             }
         }
@@ -48,18 +48,18 @@ public:
     /// Puts the built objects into the scene and runs their creation events in scene order.
     void attach() {
         engine_.physics().setGravity(gravity_);
-        for (GameObject* o : templates_) engine_.attach(*o, {});
-        for (GameObject* o : roots_) engine_.attach(*o, {});
-        for (GameObject* o : all_)
+        for (SceneObject* o : templates_) engine_.attach(*o, {});
+        for (SceneObject* o : roots_) engine_.attach(*o, {});
+        for (SceneObject* o : all_)
             if (!o->template_) o->inScene_ = true;
-        for (GameObject* o : roots_)
+        for (SceneObject* o : roots_)
             if (o->self_.get()) engine_.refreshActive(*o, true);
     }
 
     /// On failure nothing built may stay behind.
     void discard() {
         for (const ObjectRef& r : made_)
-            if (GameObject* o = r.get()) engine_.destroyNow(*o);
+            if (SceneObject* o = r.get()) engine_.destroyNow(*o);
     }
 
 private:
@@ -75,7 +75,7 @@ private:
         throw LoadError(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
     }
 
-    GameObject* makeObject(const json& j, GameObject* parent, bool isTemplate, const std::string& prefix) {
+    SceneObject* makeObject(const json& j, SceneObject* parent, bool isTemplate, const std::string& prefix) {
         if (!j.is_object())
             fail(prefix.empty() ? "objects" : prefix, "an object must be a JSON object, got " + j.dump());
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
@@ -88,7 +88,7 @@ private:
                 fail("object '" + path + "'",
                      "unknown key '" + k + "' (expected name, tag, active, position, children, components)");
 
-        GameObject* o = engine_.newObject(name);
+        SceneObject* o = engine_.newObject(name);
         all_.push_back(o);
         made_.push_back(o->self_);
         o->template_ = isTemplate;
@@ -129,7 +129,7 @@ private:
         return o;
     }
 
-    void addComponent(GameObject& o, const json& j, const std::string& path, size_t index) {
+    void addComponent(SceneObject& o, const json& j, const std::string& path, size_t index) {
         const std::string where = "object '" + path + "', component " + std::to_string(index);
         if (!j.is_object()) fail(where, "a component must be a JSON object");
         if (!j.contains("type") || !j["type"].is_string()) fail(where, "a component needs a \"type\"");
@@ -186,16 +186,16 @@ private:
         for (size_t cut; (cut = rest.find('/')) != std::string_view::npos; rest.remove_prefix(cut + 1))
             names.push_back(rest.substr(0, cut));
         names.push_back(rest);
-        const GameObject* found = nullptr;
-        for (const GameObject* o : inTemplates ? templates_ : roots_)
+        const SceneObject* found = nullptr;
+        for (const SceneObject* o : inTemplates ? templates_ : roots_)
             if (o->name_ == names[0]) {
                 found = o;
                 break;
             }
         for (size_t i = 1; found && i < names.size(); ++i) {
-            const GameObject* next = nullptr;
+            const SceneObject* next = nullptr;
             for (const ObjectRef& k : found->children_)
-                if (const GameObject* c = k.get(); c && c->name_ == names[i]) {
+                if (const SceneObject* c = k.get(); c && c->name_ == names[i]) {
                     next = c;
                     break;
                 }
@@ -210,7 +210,7 @@ private:
     Engine& engine_;
     std::string file_;
     Vec2 gravity_;
-    std::vector<GameObject*> roots_, templates_, all_;
+    std::vector<SceneObject*> roots_, templates_, all_;
     std::vector<ObjectRef> made_;
     std::vector<PendingComponent> pending_;
 };
@@ -254,10 +254,10 @@ void Engine::buildScene(const std::string& name, const std::string& text, const 
     // The old scene goes before the new one is built, as a load replaces it.
     std::vector<ObjectRef> old;
     for (const ObjectRef& r : roots_)
-        if (const GameObject* o = r.get(); o && !o->keepAcrossLoads_) old.push_back(r);
+        if (const SceneObject* o = r.get(); o && !o->keepAcrossLoads_) old.push_back(r);
     old.insert(old.end(), templates_.begin(), templates_.end());
     for (const ObjectRef& r : old)
-        if (GameObject* o = r.get()) destroyNow(*o);
+        if (SceneObject* o = r.get()) destroyNow(*o);
     toDestroy_.erase(std::remove_if(toDestroy_.begin(), toDestroy_.end(), [](const ObjectRef& r) { return !r.get(); }),
                      toDestroy_.end());
     SceneBuilder b(*this, fileLabel);

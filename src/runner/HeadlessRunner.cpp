@@ -41,7 +41,7 @@ json fieldsOf(const Component& c) {
 
 json dumpState(const Engine& engine) {
     json state = json::object();
-    if (const GameObject* on = engine.findWithTag("On").get())
+    if (const SceneObject* on = engine.findWithTag("On").get())
         for (const auto& c : on->components())
             for (const auto& f : c->classInfo().fields)
                 if (!state.contains(f.name)) state[f.name] = f.write(*c);
@@ -53,7 +53,7 @@ json dumpState(const Engine& engine) {
 }
 
 json dumpObject(const Engine& engine, const std::string& path) {
-    const GameObject* o = engine.findByPath(path).get();
+    const SceneObject* o = engine.findByPath(path).get();
     if (!o) return {{"path", path}, {"missing", true}};
     json comps = json::object();
     std::map<std::string, int> seen;
@@ -145,7 +145,7 @@ void apply(Engine& engine, const InputEvent& e, const std::string& label, std::o
                 method = target->classInfo().findMethod(e.name);
                 if (!method) throw fail(e.target + " has no method '" + e.name + "'");
             } else {
-                const GameObject* o = engine.findByPath(e.target).get();
+                const SceneObject* o = engine.findByPath(e.target).get();
                 if (!o) {
                     note("no object at '" + e.target + "'");
                     return;
@@ -161,7 +161,7 @@ void apply(Engine& engine, const InputEvent& e, const std::string& label, std::o
             return;
         }
         case V::Set: {
-            const GameObject* o = engine.findByPath(e.target).get();
+            const SceneObject* o = engine.findByPath(e.target).get();
             if (!o) throw fail("no object at '" + e.target + "'");
             Component* target = nullptr;
             for (const auto& c : o->components())

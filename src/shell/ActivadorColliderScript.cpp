@@ -21,7 +21,7 @@ ClassInfo ActivadorColliderScript::describe() {
 }
 
 void ActivadorColliderScript::onStart() {
-    if (GameObject* o = engine().findWithTag("On").get()) verificar = o->getRef<VerificarScene>();
+    if (SceneObject* o = engine().findWithTag("On").get()) verificar = o->getRef<VerificarScene>();
 }
 
 void ActivadorColliderScript::onTriggerEnter(const Contact& other) {

@@ -21,7 +21,7 @@ ClassInfo IdiomasInicio::describe() {
 }
 
 void IdiomasInicio::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
 }
 
 void IdiomasInicio::elegir(const ObjectRef& resalte, bool VerificarScene::*idioma) {

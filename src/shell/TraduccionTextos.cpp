@@ -16,7 +16,7 @@ ClassInfo TraduccionTextos::describe() {
 }
 
 void TraduccionTextos::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
 }
 
 void TraduccionTextos::onFrame() {

@@ -15,7 +15,7 @@ ClassInfo EleccionFinales::describe() {
 }
 
 void EleccionFinales::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
     const VerificarScene* v = verificarScene.get();
     if (!v) return;
     const int a = v->final_0, b = v->final_1, c = v->final_2;

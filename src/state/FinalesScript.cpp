@@ -19,7 +19,7 @@ ClassInfo FinalesScript::describe() {
 }
 
 void FinalesScript::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
     if (!AumentarEnStart) return;
     if (AuFinal_0) AumentaFinal_0();
     if (AuFinal_1) AumentaFinal_1();

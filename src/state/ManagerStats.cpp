@@ -39,7 +39,7 @@ ClassInfo ManagerStats::describe() {
 }
 
 void ManagerStats::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
     if (const VerificarScene* v = verificarScene.get())
         muertesTotales = v->numeroMuertesBici + v->numeroMuertesEd + v->numeroMuertesNave + v->numeroMuertesGusano +
                          v->numeroMuertesPronch;

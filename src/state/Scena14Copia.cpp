@@ -11,7 +11,7 @@ ClassInfo Scena14Copia::describe() {
 }
 
 void Scena14Copia::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
 }
 
 void Scena14Copia::onFrame() {

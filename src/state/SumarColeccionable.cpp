@@ -15,7 +15,7 @@ ClassInfo SumarColeccionable::describe() {
 }
 
 void SumarColeccionable::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
 }
 
 void SumarColeccionable::onFrame() {

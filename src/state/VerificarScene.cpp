@@ -5,7 +5,7 @@
 
 #include "Describe.h"
 #include "Engine.h"
-#include "GameObject.h"
+#include "SceneObject.h"
 #include "state/DataSave.h"
 #include "state/SaveFile.h"
 
@@ -312,7 +312,7 @@ void VerificarScene::onCreate() {
         engine().destroy(objectRef());
         return;
     }
-    invokeRepeating("Cronometro", 0.0, 1.0);
+    invokeEvery("Cronometro", 0.0, 1.0);
 }
 
 void VerificarScene::onStart() {

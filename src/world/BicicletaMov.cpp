@@ -37,12 +37,12 @@ ClassInfo BicicletaMov::describe() {
 }
 
 void BicicletaMov::onStart() {
-    if (GameObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
+    if (SceneObject* on = engine().findWithTag("On").get()) VerificarScene_ = on->getRef<VerificarScene>();
 }
 
 void BicicletaMov::onStep() {
     const float dt = engine().time().delta();
-    GameObject& self = object();
+    SceneObject& self = object();
     if (morirRetro) self.translate(-0.4f * dt, 0.0f);
     if (mov) {
         if (!bici) {

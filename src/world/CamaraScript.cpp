@@ -15,13 +15,13 @@ ClassInfo CamaraScript::describe() {
 }
 
 void CamaraScript::onStart() {
-    if (GameObject* p = engine().findWithTag("Player").get()) inventory_ = p->getRef<Inventory>();
+    if (SceneObject* p = engine().findWithTag("Player").get()) inventory_ = p->getRef<Inventory>();
     for (size_t i = 0; i < spots_.size(); ++i) {
         const std::string tag = "cuadro_" + std::to_string(i + 1);
-        if (GameObject* o = engine().findWithTag(tag).get()) spots_[i] = o->getRef<EnCuadro>();
+        if (SceneObject* o = engine().findWithTag(tag).get()) spots_[i] = o->getRef<EnCuadro>();
         if (!spots_[i]) logLine(engine(), "CamaraScript: no framed spot tagged \"" + tag + "\"");
     }
-    if (GameObject* o = engine().findWithTag("contador").get()) contador_ = o->getRef<ContadorCuadros>();
+    if (SceneObject* o = engine().findWithTag("contador").get()) contador_ = o->getRef<ContadorCuadros>();
     // Without a counter the photos are still taken; they just do not count.
     if (!contador_) logLine(engine(), "CamaraScript: no photo counter tagged \"contador\"");
 }

@@ -66,8 +66,8 @@ void CasilleroFuncionalidad::EntrarCasillero() {
     invoke("PreSalir", 1.5);
     // Switching our own area off makes the boy "leave" it, which hides the hint and the button.
     encender(collider_, false);
-    if (GameObject* boy = Player.get())
-        if (GameObject* dentro = target.get()) boy->setPosition(dentro->position());
+    if (SceneObject* boy = Player.get())
+        if (SceneObject* dentro = target.get()) boy->setPosition(dentro->position());
     flag(PlayerAnimador, "null", true);
     flag(animatorPantalla, "on", true);
 }

@@ -20,7 +20,7 @@ ClassInfo DestroyObjetos::describe() {
 }
 
 void DestroyObjetos::onStart() {
-    if (GameObject* p = engine().findWithTag("Player").get()) BicicletaMov_ = p->getRef<BicicletaMov>();
+    if (SceneObject* p = engine().findWithTag("Player").get()) BicicletaMov_ = p->getRef<BicicletaMov>();
     if (!BicicletaMov_) logLine(engine(), "DestroyObjetos: no rider (BicicletaMov) on the object tagged \"Player\"");
 }
 

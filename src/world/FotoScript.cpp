@@ -24,10 +24,10 @@ ClassInfo FotoScript::describe() {
 }
 
 void FotoScript::onStart() {
-    if (GameObject* p = engine().findWithTag("Player").get()) inventory = p->getRef<Inventory>();
-    if (GameObject* m = engine().findWithTag("ManagerFotos").get())
+    if (SceneObject* p = engine().findWithTag("Player").get()) inventory = p->getRef<Inventory>();
+    if (SceneObject* m = engine().findWithTag("ManagerFotos").get())
         FotosManagerScript_ = m->getRef<FotosManagerScript>();
-    if (GameObject* c = engine().findWithTag("contador").get()) ContadorCuadros_ = c->getRef<ContadorCuadros>();
+    if (SceneObject* c = engine().findWithTag("contador").get()) ContadorCuadros_ = c->getRef<ContadorCuadros>();
     if (!FotosManagerScript_) logLine(engine(), "FotoScript: no photo views tagged \"ManagerFotos\"");
 }
 

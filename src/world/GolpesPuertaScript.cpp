@@ -14,7 +14,7 @@ ClassInfo GolpesPuertaScript::describe() {
         .done();
 }
 
-void GolpesPuertaScript::onStart() { invokeRepeating("TocToc", 1.0, 4.0); }
+void GolpesPuertaScript::onStart() { invokeEvery("TocToc", 1.0, 4.0); }
 
 void GolpesPuertaScript::TocToc() {
     numero = engine().random().range(1, 5);

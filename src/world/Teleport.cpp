@@ -36,7 +36,7 @@ ClassInfo Teleport::describe() {
 }
 
 void Teleport::onStart() {
-    if (GameObject* p = engine().findWithTag("Player").get()) PlayerMove_ = p->getRef<PlayerMove>();
+    if (SceneObject* p = engine().findWithTag("Player").get()) PlayerMove_ = p->getRef<PlayerMove>();
 }
 
 void Teleport::onTriggerEnter(const Contact& other) {
@@ -75,8 +75,8 @@ void Teleport::Entrar() {
 }
 
 void Teleport::EntrarNoUsar() {
-    GameObject* destino = target.get();
-    GameObject* viajero = Viejero.get();
+    SceneObject* destino = target.get();
+    SceneObject* viajero = Viejero.get();
     if (!destino || !viajero) {
         logLine(engine(), "Teleport on " + object().path() + ": no destination or no traveller");
         return;
@@ -86,7 +86,7 @@ void Teleport::EntrarNoUsar() {
     if (destino->children().empty()) {
         logLine(engine(), "Teleport on " + object().path() + ": destination has no landing marker");
         viajero->setPosition(destino->position());
-    } else if (GameObject* marca = destino->children().front().get()) {
+    } else if (SceneObject* marca = destino->children().front().get()) {
         viajero->setPosition(marca->position());
     }
     if (flipXBOOL)

@@ -84,7 +84,7 @@ TEST(Slots, ForcedSlotZeroStacksASecondItemAndFreesOnlyWhenBothAreGone) {
     EXPECT_EQ(b.kids("S0"), 2u);
     EXPECT_EQ(full(b), (std::vector<bool>{true, false, false}));
 
-    GameObject* s0 = b.g.find("Canvas/Panel/S0").get();
+    SceneObject* s0 = b.g.find("Canvas/Panel/S0").get();
     b.g.engine().destroy(s0->children().front());
     b.g.frames(2);
     EXPECT_TRUE(full(b)[0]);

@@ -53,7 +53,7 @@ struct Usos : Bag {
         g.frames(1);  // the item's own start finds its zone
     }
     ObjectRef item() {
-        GameObject* s0 = g.find("Canvas/Panel/S0").get();
+        SceneObject* s0 = g.find("Canvas/Panel/S0").get();
         return s0->children().empty() ? ObjectRef{} : s0->children().front();
     }
     void usar(const std::string& method) {
@@ -293,7 +293,7 @@ TEST(Choices, DroppedItemComesBackBesideTheBoy) {
     b.g.call("Spawner", "SpawnDroppedItemDerecha");
     std::vector<float> xs;
     for (const ObjectRef& r : b.g.engine().roots())
-        if (GameObject* o = r.get(); o && o->name() == "Cosa") {
+        if (SceneObject* o = r.get(); o && o->name() == "Cosa") {
             xs.push_back(o->position().x);
             EXPECT_FLOAT_EQ(o->position().y, -1.0f);
         }

@@ -95,7 +95,7 @@ TEST(DelayedCalls, EarliestFirstAndFirstScheduledFirstOnTies) {
 
 TEST(DelayedCalls, RepeatingCallsKeepTheirRhythm) {
     TestGame g(kTwo, 0, registerProbe);
-    probe(g, "A").invokeRepeating("Count", 0.0, 1.0);
+    probe(g, "A").invokeEvery("Count", 0.0, 1.0);
     g.frames(1);
     EXPECT_EQ(probe(g, "A").count, 1);  // first run at once
     g.frames(598);                      // 9.98 s: runs at 0, 1, ... 9

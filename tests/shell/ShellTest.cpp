@@ -3,11 +3,11 @@
 #include <cmath>
 #include <vector>
 
-#include "GameObject.h"
 #include "Gui.h"
 #include "Harness.h"
 #include "Image.h"
 #include "Review.h"
+#include "SceneObject.h"
 #include "TextLabel.h"
 #include "shell/ActivadorColliderScript.h"
 #include "shell/MostrarFPS.h"
@@ -99,7 +99,7 @@ TEST(ActivadorColliderScript, FiresForItsTagAndCountsOneDeathPerSceneRun) {
             std::string(k.tag) +
             R"(", "position": [5, 0], "components": [{"type": "Collider", "fields": {"size": [0.5, 0.5]}}]})"));
         g.frames(2);
-        GameObject* boy = g.find("Boy").get();
+        SceneObject* boy = g.find("Boy").get();
         auto* trigger = g.get<ActivadorColliderScript>("Trigger");
         auto* estado = g.get<VerificarScene>("GS");
         for (int visit = 0; visit < 2; ++visit) {

@@ -5,8 +5,8 @@
 #include <set>
 #include <sstream>
 
-#include "GameObject.h"
 #include "Harness.h"
+#include "SceneObject.h"
 #include "TextLabel.h"
 #include "state/DataSave.h"
 #include "state/SaveFile.h"

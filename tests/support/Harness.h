@@ -75,7 +75,7 @@ public:
     ObjectRef find(const std::string& path) const { return engine_->findByPath(path); }
     template <class T>
     T* get(const std::string& path) const {
-        GameObject* o = find(path).get();
+        SceneObject* o = find(path).get();
         return o ? o->getComponent<T>() : nullptr;
     }
     bool press(const std::string& path) { return engine_->pointerPress(find(path)); }
@@ -89,7 +89,7 @@ public:
     }
     /// Calls a registered method by name on the first component of `path` that has it.
     void call(const std::string& path, const std::string& method, const std::string& arg = {}) {
-        GameObject* o = find(path).get();
+        SceneObject* o = find(path).get();
         ASSERT_NE(o, nullptr) << path;
         for (const auto& c : o->components())
             if (const MethodInfo* m = c->classInfo().findMethod(method)) {

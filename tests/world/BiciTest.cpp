@@ -45,7 +45,7 @@ struct Ride {
         g = std::make_unique<TestGame>(rideScene(riderFields, finishFields), 0, nullptr, data.path());
         g->frames(1);
     }
-    GameObject* boy() const { return g->find("Boy").get(); }
+    SceneObject* boy() const { return g->find("Boy").get(); }
     BicicletaMov* rider() const { return g->get<BicicletaMov>("Boy"); }
     VerificarScene* state() const { return g->get<VerificarScene>("On"); }
     void hit(const char* car = "Car") const {

@@ -12,11 +12,11 @@
 
 namespace umbral {
 
-class GameObject {
+class SceneObject {
 public:
-    GameObject(Engine& engine, ObjectRef self, std::string name);
-    GameObject(const GameObject&) = delete;
-    GameObject& operator=(const GameObject&) = delete;
+    SceneObject(Engine& engine, ObjectRef self, std::string name);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
 
     [[nodiscard]] const std::string& name() const { return name_; }
     [[nodiscard]] const std::string& tag() const { return tag_; }
@@ -77,7 +77,7 @@ private:
     Engine* engine_;
     ObjectRef self_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // set by the engine when the object enters the scene
     Vec3 local_;

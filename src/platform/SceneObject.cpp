@@ -1,4 +1,4 @@
-#include "GameObject.h"
+#include "SceneObject.h"
 
 #include <algorithm>
 
@@ -6,48 +6,48 @@
 
 namespace umbral {
 
-GameObject::GameObject(Engine& engine, ObjectRef self, std::string name)
+SceneObject::SceneObject(Engine& engine, ObjectRef self, std::string name)
     : engine_(&engine), self_(self), name_(std::move(name)) {}
 
-void GameObject::setActive(bool active) {
+void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
-    const GameObject* p = parent_.get();
+    const SceneObject* p = parent_.get();
     engine_->refreshActive(*this, p ? p->activeInHierarchy_ : true);
 }
 
-Vec3 GameObject::position() const {
+Vec3 SceneObject::position() const {
     Vec3 p = local_;
-    for (const GameObject* o = parent_.get(); o; o = o->parent_.get()) p = p + o->local_;
+    for (const SceneObject* o = parent_.get(); o; o = o->parent_.get()) p = p + o->local_;
     return p;
 }
 
-void GameObject::setPosition(Vec3 world) {
-    const GameObject* p = parent_.get();
+void SceneObject::setPosition(Vec3 world) {
+    const SceneObject* p = parent_.get();
     local_ = p ? world - p->position() : world;
 }
 
-void GameObject::translate(float dx, float dy, float dz) {
+void SceneObject::translate(float dx, float dy, float dz) {
     local_.x += dx;
     local_.y += dy;
     local_.z += dz;
 }
 
-void GameObject::setParent(ObjectRef parent) {
+void SceneObject::setParent(ObjectRef parent) {
     if (parent == parent_) return;
-    for (const GameObject* o = parent.get(); o; o = o->parent_.get())
+    for (const SceneObject* o = parent.get(); o; o = o->parent_.get())
         if (o == this) return;  // would make a loop
     const Vec3 world = position();
     engine_->detach(*this);
     engine_->attach(*this, parent);
     setPosition(world);
-    const GameObject* p = parent_.get();
+    const SceneObject* p = parent_.get();
     engine_->refreshActive(*this, p ? p->activeInHierarchy_ : true);
 }
 
-std::string GameObject::path() const {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* o = this; o; o = o->parent_.get()) chain.push_back(o);
+std::string SceneObject::path() const {
+    std::vector<const SceneObject*> chain;
+    for (const SceneObject* o = this; o; o = o->parent_.get()) chain.push_back(o);
     std::string out = chain.back()->template_ ? "@templates" : "";
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!out.empty()) out += '/';
@@ -56,9 +56,9 @@ std::string GameObject::path() const {
     return out;
 }
 
-ObjectRef GameObject::child(std::string_view name) const {
+ObjectRef SceneObject::child(std::string_view name) const {
     for (const auto& c : children_)
-        if (const GameObject* o = c.get(); o && o->name_ == name) return c;
+        if (const SceneObject* o = c.get(); o && o->name_ == name) return c;
     return {};
 }
 
