@@ -6,6 +6,10 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs="${JOBS:-$(nproc)}"
 
+# The scene files against the story's map (docs/story.md); UMBRAL_STORY_STRICT=1 makes
+# unwritten scenes fail too.
+python3 tools/storycheck.py
+
 tools/build.sh release
 (cd build && ctest --output-on-failure -j "$jobs")
 
