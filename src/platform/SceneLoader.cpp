@@ -7,6 +7,7 @@
 
 #include "Describe.h"
 #include "Engine.h"
+#include "ScenePieces.h"
 
 namespace umbral {
 
@@ -69,13 +70,19 @@ private:
         std::string objectPath;
         std::string type;
         size_t index;
+        std::string origin;
     };
 
     [[noreturn]] void fail(const std::string& where, const std::string& what) const {
-        throw LoadError(file_ + ": " + (where.empty() ? "" : where + ": ") + what);
+        const std::string in = origin_.empty() ? "" : origin_ + ": ";
+        throw LoadError(file_ + ": " + in + (where.empty() ? "" : where + ": ") + what);
     }
 
     SceneObject* makeObject(const json& j, SceneObject* parent, bool isTemplate, const std::string& prefix) {
+        // Errors inside an object that came from a piece name the piece.
+        const std::string outerOrigin = origin_;
+        if (j.is_object() && j.contains(internal::kPieceOrigin) && j[internal::kPieceOrigin].is_string())
+            origin_ = j[internal::kPieceOrigin].get<std::string>();
         if (!j.is_object())
             fail(prefix.empty() ? "objects" : prefix, "an object must be a JSON object, got " + j.dump());
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
@@ -84,7 +91,8 @@ private:
         if (name.find('/') != std::string::npos) fail(prefix + name, "an object name cannot hold '/'");
         const std::string path = prefix + name;
         for (const auto& [k, v] : j.items())
-            if (k != "name" && k != "tag" && k != "active" && k != "position" && k != "children" && k != "components")
+            if (k != "name" && k != "tag" && k != "active" && k != "position" && k != "children" && k != "components" &&
+                k != internal::kPieceOrigin)
                 fail("object '" + path + "'",
                      "unknown key '" + k + "' (expected name, tag, active, position, children, components)");
 
@@ -126,6 +134,7 @@ private:
             if (!list.is_array()) fail("object '" + path + "'", "\"children\" must be a list");
             for (const json& c : list) makeObject(c, o, isTemplate, path + "/");
         }
+        origin_ = outerOrigin;
         return o;
     }
 
@@ -153,7 +162,7 @@ private:
         }
         if (j.contains("fields")) {
             if (!j["fields"].is_object()) fail(at, "\"fields\" must be an object of field values");
-            pending_.push_back({c.get(), &j["fields"], path, type, index});
+            pending_.push_back({c.get(), &j["fields"], path, type, index, origin_});
         }
         o.components_.push_back(std::move(c));
     }
@@ -164,6 +173,7 @@ private:
             ObjectRef object(const std::string& path) const override { return self->resolve(path); }
         } resolver;
         resolver.self = this;
+        origin_ = p.origin;
         const ClassInfo& cls = p.component->classInfo();
         for (const auto& [name, value] : p.fields->items()) {
             const std::string where = "object '" + p.objectPath + "', component '" + p.type + "', field '" + name + "'";
@@ -213,6 +223,7 @@ private:
     std::vector<SceneObject*> roots_, templates_, all_;
     std::vector<ObjectRef> made_;
     std::vector<PendingComponent> pending_;
+    std::string origin_;  // "piece 'A' > piece 'B'" while building objects that came from one
 };
 
 bool Engine::isValidSceneName(const std::string& name) {
@@ -250,7 +261,8 @@ json parseScene(const std::string& text, const std::string& label) {
 }  // namespace
 
 void Engine::buildScene(const std::string& name, const std::string& text, const std::string& fileLabel) {
-    const json doc = parseScene(text, fileLabel);
+    const json doc =
+        internal::resolvePieces(parseScene(text, fileLabel), options_.dataDir + "/pieces", registry_, fileLabel);
     // The old scene goes before the new one is built, as a load replaces it.
     std::vector<ObjectRef> old;
     for (const ObjectRef& r : roots_)

@@ -1,0 +1,254 @@
+// Resolving piece includes into plain objects (ScenePieces.h).
+#include "ScenePieces.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "Engine.h"
+#include "Registry.h"
+
+namespace umbral::internal {
+
+using nlohmann::json;
+
+namespace {
+
+// A piece that includes two pieces that include two pieces... grows fast; no real scene
+// comes near this many objects.
+constexpr size_t kMaxObjects = 100000;
+
+class PieceResolver {
+public:
+    PieceResolver(std::string piecesDir, const Registry& registry, std::string sceneFile)
+        : dir_(std::move(piecesDir)), registry_(registry), sceneFile_(std::move(sceneFile)) {}
+
+    json resolve(const json& doc) {
+        if (!doc.is_object()) return doc;  // the builder says what is wrong with it
+        json out = doc;
+        if (doc.contains("objects") && doc["objects"].is_array()) out["objects"] = list(doc["objects"], {}, "objects");
+        json templates = json::array();
+        if (doc.contains("templates") && doc["templates"].is_array())
+            templates = list(doc["templates"], {}, "templates");
+        for (json& t : pieceTemplates_) templates.push_back(std::move(t));
+        if (doc.contains("templates") || !templates.empty()) out["templates"] = std::move(templates);
+        return out;
+    }
+
+private:
+    struct Piece {
+        std::string file;
+        json objects;      // with its own includes resolved
+        size_t count = 0;  // objects in it, nested pieces included
+    };
+
+    /// "piece 'A' > piece 'B'": the chain of includes that led here.
+    static std::string chainText(const std::vector<std::string>& chain) {
+        std::string s;
+        for (const std::string& c : chain) s += (s.empty() ? "" : " > ") + ("piece '" + c + "'");
+        return s;
+    }
+
+    [[noreturn]] void fail(const std::vector<std::string>& chain, const std::string& what) const {
+        throw LoadError(sceneFile_ + ": " + (chain.empty() ? "" : chainText(chain) + ": ") + what);
+    }
+
+    void count(size_t more, const std::vector<std::string>& chain) {
+        objects_ += more;
+        if (objects_ > kMaxObjects)
+            fail(chain, "more than " + std::to_string(kMaxObjects) + " objects once the pieces are in");
+    }
+
+    /// An object list with its includes replaced by the pieces' roots, in order.
+    json list(const json& entries, const std::vector<std::string>& chain, const std::string& where) {
+        json out = json::array();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const json& e = entries[i];
+            if (e.is_object() && e.contains("piece")) {
+                for (json& root : include(e, chain, where + "[" + std::to_string(i) + "]"))
+                    out.push_back(std::move(root));
+                continue;
+            }
+            out.push_back(plain(e, chain, where + "[" + std::to_string(i) + "]"));
+        }
+        return out;
+    }
+
+    json plain(const json& o, const std::vector<std::string>& chain, const std::string& where) {
+        count(1, chain);
+        if (!o.is_object()) return o;
+        if (o.contains(kPieceOrigin)) fail(chain, where + ": unknown key (a control character in a key)");
+        if (!o.contains("children") || !o["children"].is_array()) return o;
+        json copy = o;
+        copy["children"] = list(o["children"], chain, where + ".children");
+        return copy;
+    }
+
+    /// The roots that one include entry stands for, its overrides and settings applied.
+    json include(const json& entry, const std::vector<std::string>& outer, const std::string& where) {
+        static const std::set<std::string> keys = {"piece", "name", "position", "active", "tag", "overrides"};
+        const json& nameValue = entry["piece"];
+        if (!nameValue.is_string()) fail(outer, where + ": \"piece\" must be a piece's name");
+        const std::string name = nameValue.get<std::string>();
+        std::vector<std::string> chain = outer;
+        chain.push_back(name);
+        for (const auto& [k, v] : entry.items())
+            if (!keys.count(k))
+                fail(chain, "unknown key '" + k + "' on the include at " + where +
+                                " (expected piece, name, position, active, tag, overrides)");
+        if (!Engine::isValidSceneName(name))
+            fail(chain, "refused piece name: piece names are plain names inside the pieces folder");
+        if (std::find(outer.begin(), outer.end(), name) != outer.end()) {
+            std::string loop;
+            for (const std::string& c : chain) loop += (loop.empty() ? "" : " > ") + c;
+            fail(chain, "the piece includes itself (" + loop + ")");
+        }
+
+        const Piece& piece = load(name, chain);
+        json roots = piece.objects;
+        // The builder names the piece in its own errors about these objects; an inner
+        // piece's roots keep the longer chain.
+        const std::string origin = chainText(chain);
+        for (json& r : roots)
+            if (r.is_object() && !r.contains(kPieceOrigin)) r[kPieceOrigin] = origin;
+
+        if (entry.contains("overrides")) applyOverrides(roots, entry["overrides"], chain, piece.file);
+        for (const char* key : {"name", "position", "active", "tag"}) {
+            if (!entry.contains(key)) continue;
+            if (roots.size() != 1)
+                fail(chain, std::string("\"") + key + "\" on the include needs a piece with one root object; " +
+                                piece.file + " has " + std::to_string(roots.size()));
+            roots[0][key] = entry[key];
+        }
+        return roots;
+    }
+
+    const Piece& load(const std::string& name, const std::vector<std::string>& chain) {
+        if (auto it = pieces_.find(name); it != pieces_.end()) {
+            // A piece being resolved is not in the cache yet, so a cached one is complete.
+            count(it->second.count, chain);
+            return it->second;
+        }
+        const size_t before = objects_;
+        Piece p;
+        p.file = dir_ + "/" + name + ".json";
+        std::ifstream in(p.file, std::ios::binary);
+        if (!in) fail(chain, "no such piece (" + p.file + ")");
+        std::ostringstream text;
+        text << in.rdbuf();
+        json doc;
+        try {
+            doc = json::parse(text.str());
+        } catch (const json::exception& e) {
+            fail(chain, p.file + ": not valid JSON: " + e.what());
+        }
+        if (!doc.is_object()) fail(chain, p.file + ": the file must hold one JSON object");
+        for (const auto& [k, v] : doc.items())
+            if (k != "description" && k != "objects" && k != "templates")
+                fail(chain, p.file + ": unknown key '" + k + "' (expected description, objects, templates)");
+        if (!doc.contains("objects") || !doc["objects"].is_array())
+            fail(chain, p.file + ": a piece needs \"objects\", a list of objects");
+        if (doc.contains("templates") && !doc["templates"].is_array())
+            fail(chain, p.file + ": 'templates' must be a list of objects");
+        p.objects = list(doc["objects"], chain, "objects");
+        p.count = objects_ - before;
+        if (doc.contains("templates")) {
+            const std::string origin = chainText(chain);
+            for (json& t : list(doc["templates"], chain, "templates")) {
+                if (t.is_object() && !t.contains(kPieceOrigin)) t[kPieceOrigin] = origin;
+                pieceTemplates_.push_back(std::move(t));
+            }
+        }
+        return pieces_.emplace(name, std::move(p)).first->second;
+    }
+
+    /// {"Path/In/Piece": {"active": B, "position": [...], "tag": "...", "Type": {fields}, "Type#1": {...}}}
+    void applyOverrides(json& roots, const json& overrides, const std::vector<std::string>& chain,
+                        const std::string& file) {
+        if (!overrides.is_object()) fail(chain, "\"overrides\" must be an object: {\"Path/In/Piece\": {...}}");
+        for (const auto& [path, change] : overrides.items()) {
+            json* target = find(roots, path);
+            if (!target) fail(chain, "override of unknown object '" + path + "' (no such path in " + file + ")");
+            if (!change.is_object()) fail(chain, "override of '" + path + "' must be an object");
+            for (const auto& [key, value] : change.items()) {
+                if (key == "active" || key == "position" || key == "tag") {
+                    (*target)[key] = value;
+                    continue;
+                }
+                overrideComponent(*target, path, key, value, chain);
+            }
+        }
+    }
+
+    void overrideComponent(json& object, const std::string& path, const std::string& key, const json& fields,
+                           const std::vector<std::string>& chain) {
+        std::string type = key;
+        size_t nth = 0;
+        if (size_t hash = key.rfind('#'); hash != std::string::npos) {
+            type = key.substr(0, hash);
+            const std::string n = key.substr(hash + 1);
+            if (n.empty() || n.size() > 4 ||
+                !std::all_of(n.begin(), n.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                fail(chain, "override of '" + path + "': '" + key + "' is neither active, position, tag nor Type#N");
+            nth = std::stoul(n);
+        }
+        json* component = nullptr;
+        if (object.contains("components") && object["components"].is_array())
+            for (json& c : object["components"])
+                if (c.is_object() && c.contains("type") && c["type"] == type && nth-- == 0) {
+                    component = &c;
+                    break;
+                }
+        if (!component)
+            fail(chain, "override of unknown component '" + key + "' on '" + path +
+                            "' (an override changes fields of a component the object already has)");
+        if (!fields.is_object()) fail(chain, "override of '" + path + "', '" + key + "' must be an object of fields");
+        const ClassInfo* cls = registry_.find(type);
+        for (const auto& [field, value] : fields.items()) {
+            if (!cls || !cls->findField(field))
+                fail(chain, "override of unknown field '" + field + "' of '" + key + "' on '" + path +
+                                "' (see --list-components)");
+            (*component)["fields"][field] = value;
+        }
+    }
+
+    /// The object at a path relative to the piece's roots, by the piece's own names.
+    static json* find(json& roots, const std::string& path) {
+        json* list = &roots;
+        json* found = nullptr;
+        size_t start = 0;
+        while (true) {
+            const size_t cut = path.find('/', start);
+            const std::string name = path.substr(start, cut == std::string::npos ? std::string::npos : cut - start);
+            found = nullptr;
+            if (list && list->is_array())
+                for (json& o : *list)
+                    if (o.is_object() && o.contains("name") && o["name"] == name) {
+                        found = &o;
+                        break;
+                    }
+            if (!found || cut == std::string::npos) return found;
+            list = found->contains("children") ? &(*found)["children"] : nullptr;
+            start = cut + 1;
+        }
+    }
+
+    std::string dir_;
+    const Registry& registry_;
+    std::string sceneFile_;
+    std::map<std::string, Piece> pieces_;
+    json pieceTemplates_ = json::array();
+    size_t objects_ = 0;
+};
+
+}  // namespace
+
+json resolvePieces(const json& doc, const std::string& piecesDir, const Registry& registry,
+                   const std::string& sceneFile) {
+    return PieceResolver(piecesDir, registry, sceneFile).resolve(doc);
+}
+
+}  // namespace umbral::internal

@@ -1,0 +1,158 @@
+// Scene pieces: includes resolved before binding (references cross the piece's edge both
+// ways, a piece's templates join the scene's, overrides replace fields), and the errors that
+// bad includes give.
+#include "Harness.h"
+#include "Probe.h"
+
+namespace umbral::test {
+namespace {
+
+// A lamp with a switch: the switch's Probe names the lamp inside the piece and a "Door" that
+// the including scene must have; the piece brings a template of its own.
+constexpr const char* kLampPiece = R"({
+  "description": "a lamp and its switch",
+  "objects": [
+    {"name": "Lamp", "position": [1, 2], "components": [{"type": "Probe", "fields": {"label": "lamp"}}],
+     "children": [
+       {"name": "Switch", "components": [
+         {"type": "Probe", "fields": {"label": "switch", "target": "Door", "other": "Lamp", "count": 1}},
+         {"type": "Probe", "fields": {"label": "second", "target": "@templates/Spark"}}]}]}
+  ],
+  "templates": [{"name": "Spark", "components": [{"type": "Probe", "fields": {"label": "spark"}}]}]
+})";
+
+TEST(ScenePieces, ResolveBeforeBindingAcrossThePieceEdgeWithOverridesAndTemplates) {
+    TempDir data;
+    data.write("pieces/Lamp.json", kLampPiece);
+    // A piece that includes another: the lamp twice over is refused later, here it comes once.
+    data.write("pieces/Room.json", R"({"objects": [{"piece": "Lamp"}, {"name": "Rug"}]})");
+    TestGame g(R"({"objects": [
+        {"name": "Door", "components": [{"type": "Probe", "fields": {"label": "door", "target": "Lamp/Switch"}}]},
+        {"name": "Hall", "children": [{"piece": "Room", "overrides": {
+            "Lamp": {"active": false},
+            "Lamp/Switch": {"tag": "On", "position": [0, 5], "Probe": {"count": 7}, "Probe#1": {"label": "renamed"}}}}]},
+        {"piece": "Lamp", "name": "Lamp", "position": [9, 9]}
+    ]})",
+               0, registerProbe, data.path());
+    g.frames(1);
+
+    // At the root, under its own name: the paths written inside the piece resolve.
+    Probe* sw = g.engine().findByPath("Lamp/Switch").get()->getComponent<Probe>();
+    ASSERT_NE(sw, nullptr);
+    EXPECT_EQ(sw->target, g.find("Door"));                           // out of the piece
+    EXPECT_EQ(g.get<Probe>("Door")->target, g.find("Lamp/Switch"));  // into it
+    EXPECT_EQ(sw->other.get(), g.get<Probe>("Lamp"));
+    EXPECT_EQ(g.find("Lamp").get()->position(), (Vec3{9, 9, 0}));
+    EXPECT_EQ(sw->count, 1);  // the override below changed its own copy only
+
+    // Nested in another object, with overrides by the piece's own names.
+    ASSERT_FALSE(g.find("Hall/Lamp/Switch").isNone());
+    EXPECT_FALSE(g.find("Hall/Lamp").activeSelf());
+    EXPECT_EQ(g.find("Hall/Lamp").get()->position(), (Vec3{1, 2, 0}));
+    EXPECT_FALSE(g.find("Hall/Rug").isNone());
+    SceneObject* nested = g.find("Hall/Lamp/Switch").get();
+    EXPECT_EQ(nested->tag(), "On");
+    EXPECT_EQ(nested->position(), (Vec3{1, 7, 0}));  // world: the lamp at [1, 2] plus [0, 5]
+    EXPECT_EQ(nested->getComponent<Probe>()->count, 7);
+    EXPECT_EQ(nested->components()[1]->classInfo().findField("label")->write(*nested->components()[1]), "renamed");
+
+    // The piece's template joined the scene's and clones.
+    const Probe* second = static_cast<const Probe*>(g.find("Lamp/Switch").get()->components()[1].get());
+    ASSERT_FALSE(second->target.isNone());
+    const ObjectRef spark = g.engine().instantiate(second->target, {3, 0, 0});
+    g.frames(1);
+    EXPECT_EQ(spark.get()->getComponent<Probe>()->label, "spark");
+    EXPECT_EQ(events(g.engine(), "spark"), (std::vector<std::string>{"spark:create", "spark:start"}));
+}
+
+struct BadInclude {
+    const char* name;
+    const char* scene;
+    std::vector<std::string> mentions;  // besides the including file
+};
+
+class PieceErrors : public ::testing::TestWithParam<BadInclude> {};
+
+TEST_P(PieceErrors, NameTheSceneThePieceAndThePlace) {
+    TempDir data;
+    data.write("pieces/Lamp.json", kLampPiece);
+    data.write("pieces/Loop.json", R"({"objects": [{"name": "L", "children": [{"piece": "Loop2"}]}]})");
+    data.write("pieces/Loop2.json", R"({"objects": [{"piece": "Loop"}]})");
+    data.write("pieces/Self.json", R"({"objects": [{"piece": "Self"}]})");
+    data.write("pieces/Two.json", R"({"objects": [{"name": "A"}, {"name": "B"}]})");
+    data.write("pieces/Wrapper.json",
+               R"({"objects": [{"piece": "Lamp", "overrides": {"Lamp/Nope": {"active": true}}}]})");
+    data.write("pieces/BadKey.json", R"({"objects": [], "extra": 1})");
+    data.write("pieces/NoObjects.json", R"({"description": "empty"})");
+    data.write("pieces/BadField.json",
+               R"({"objects": [{"name": "P", "components": [{"type": "Probe", "fields": {"lable": 1}}]}]})");
+    data.write("pieces/Dangling.json",
+               R"({"objects": [{"name": "P", "components": [{"type": "Probe", "fields": {"target": "Elsewhere"}}]}]})");
+    // Each level holds the next twice: 2^17 objects at the top.
+    for (int i = 0; i < 18; ++i)
+        data.write("pieces/Grow" + std::to_string(i) + ".json",
+                   i == 17 ? R"({"objects": [{"name": "Leaf"}]})"
+                           : R"({"objects": [{"piece": "Grow)" + std::to_string(i + 1) + R"("}, {"piece": "Grow)" +
+                                 std::to_string(i + 1) + R"("}]})");
+    TestGame g("", 0, registerProbe, data.path());
+    try {
+        g.engine().loadSceneText("Bad", GetParam().scene, "scenes/Bad.json");
+        FAIL() << "loaded";
+    } catch (const LoadError& e) {
+        const std::string m = e.what();
+        EXPECT_EQ(m.rfind("scenes/Bad.json", 0), 0u) << m;
+        for (const auto& word : GetParam().mentions) EXPECT_NE(m.find(word), std::string::npos) << m << " / " << word;
+    }
+    EXPECT_EQ(g.engine().objectCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PieceErrors,
+    ::testing::Values(
+        BadInclude{"Missing", R"({"objects": [{"piece": "Nowhere"}]})", {"piece 'Nowhere'", "no such piece"}},
+        BadInclude{"IncludesItself", R"({"objects": [{"piece": "Self"}]})", {"includes itself", "Self > Self"}},
+        BadInclude{"IncludesItselfThroughAnother",
+                   R"({"objects": [{"piece": "Loop"}]})",
+                   {"piece 'Loop' > piece 'Loop2' > piece 'Loop'", "includes itself"}},
+        BadInclude{"UnsafeName", R"({"objects": [{"piece": "../scenes/Bad"}]})", {"refused piece name"}},
+        BadInclude{"NameNotAString", R"({"objects": [{"piece": 3}]})", {"objects[0]", "\"piece\""}},
+        BadInclude{"UnknownKeyOnTheInclude",
+                   R"({"templates": [{"piece": "Lamp", "colour": 1}]})",
+                   {"piece 'Lamp'", "'colour'", "templates[0]"}},
+        BadInclude{"UnknownKeyInThePiece", R"({"objects": [{"piece": "BadKey"}]})", {"BadKey.json", "'extra'"}},
+        BadInclude{"PieceWithoutObjects", R"({"objects": [{"piece": "NoObjects"}]})", {"NoObjects.json", "objects"}},
+        BadInclude{"RenameOfSeveralRoots",
+                   R"({"objects": [{"piece": "Two", "name": "X"}]})",
+                   {"piece 'Two'", "one root", "has 2"}},
+        BadInclude{"OverrideOfUnknownObject",
+                   R"({"objects": [{"piece": "Lamp", "overrides": {"Lamp/Bulb": {}}}]})",
+                   {"piece 'Lamp'", "unknown object 'Lamp/Bulb'"}},
+        BadInclude{"OverrideInsideANestedPiece",
+                   R"({"objects": [{"piece": "Wrapper"}]})",
+                   {"piece 'Wrapper' > piece 'Lamp'", "'Lamp/Nope'"}},
+        BadInclude{"OverrideOfUnknownComponent",
+                   R"({"objects": [{"piece": "Lamp", "overrides": {"Lamp": {"Sprite": {"size": [1, 1]}}}}]})",
+                   {"unknown component 'Sprite'", "'Lamp'"}},
+        BadInclude{"OverrideOfAComponentBeyondTheLast",
+                   R"({"objects": [{"piece": "Lamp", "overrides": {"Lamp/Switch": {"Probe#2": {"count": 1}}}}]})",
+                   {"unknown component 'Probe#2'"}},
+        BadInclude{"OverrideOfUnknownField",
+                   R"({"objects": [{"piece": "Lamp", "overrides": {"Lamp": {"Probe": {"lable": "x"}}}}]})",
+                   {"unknown field 'lable'", "'Probe'"}},
+        BadInclude{"OverrideValueOfTheWrongType",
+                   R"({"objects": [{"piece": "Lamp", "overrides": {"Lamp": {"Probe": {"count": "x"}}}}]})",
+                   {"piece 'Lamp'", "'count'", "integer"}},
+        BadInclude{"FieldErrorInsideThePiece",
+                   R"({"objects": [{"name": "Top", "children": [{"piece": "BadField"}]}]})",
+                   {"piece 'BadField'", "'Top/P'", "'lable'"}},
+        BadInclude{"ReferenceOutOfThePieceToNothing",
+                   R"({"objects": [{"piece": "Dangling"}]})",
+                   {"piece 'Dangling'", "Elsewhere"}},
+        BadInclude{"GrowsBeyondAnyScene", R"({"objects": [{"piece": "Grow0"}]})", {"more than 100000 objects"}},
+        BadInclude{"ReservedKeyInAScene",
+                   "{\"objects\": [{\"name\": \"A\", \"\\u0001piece\": \"x\"}]}",
+                   {"objects[0]", "unknown key"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace umbral::test
