@@ -18,21 +18,22 @@ constexpr int kChannels = 32;
 
 Audio::Audio(std::string dataDir) : dataDir_(std::move(dataDir)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
+    // Without a device the subsystem stays up until the end all the same: shutting it down
+    // waits for its device watcher (a tenth of a second) and would delay the first frame.
+    subsystem_ = true;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
     Mix_AllocateChannels(kChannels);
     open_ = true;
 }
 
 Audio::~Audio() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [name, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [name, c] : chunks_)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* Audio::chunk(const std::string& clip) {

@@ -35,6 +35,7 @@ private:
     };
     std::string dataDir_;
     bool open_ = false;
+    bool subsystem_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
     std::map<std::tuple<uint32_t, uint32_t, uint16_t>, Voice> voices_;
 };

@@ -4,9 +4,13 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <filesystem>
 #include <iomanip>
 #include <memory>
 #include <ostream>
@@ -64,7 +68,24 @@ bool emulatedGl(SDL_Renderer* r) {
            n.find("Software Rasterizer") != std::string::npos || n.find("swrast") != std::string::npos;
 }
 
+// True when the machine has no graphics device node at all: OpenGL could only be emulated on
+// the processor, and loading that stack costs more start-up time and memory than the game.
+bool noGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+    return true;
+#else
+    return false;  // phones and other desktops: ask the system's renderer
+#endif
+}
+
 SDL_Renderer* makeRenderer(SDL_Window* window) {
+    if (!SDL_getenv("SDL_RENDER_DRIVER") && noGraphicsDevice()) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (r && !SDL_getenv("SDL_RENDER_DRIVER") && emulatedGl(r)) {
         SDL_DestroyRenderer(r);
@@ -182,6 +203,8 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     }
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 runStart = SDL_GetPerformanceCounter();
+    long long firstShown = 0;
+    long firstPeakKiB = 0;
     Uint64 last = runStart;
     bool quit = false;
     for (uint64_t frame = 0; frame < frames && !quit; ++frame) {
@@ -245,6 +268,14 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         view::build(engine, shown);
         audio.sync(engine);
         renderer.show(shown);
+        if (wo.benchFrames > 0 && frame == 0) {
+            // The wall clock, so that a launcher can subtract the moment it started the process.
+            const auto now = std::chrono::system_clock::now().time_since_epoch();
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            firstShown = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+            firstPeakKiB = usage.ru_maxrss;
+        }
         if (wo.benchFrames > 0) {
             work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) / freq * 1000.0);
             cpu.push_back(static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
@@ -261,8 +292,11 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         }
     }
     if (options.dumpState) out << dumpState(engine).dump() << '\n';
-    if (wo.benchFrames > 0)
+    if (wo.benchFrames > 0) {
+        out << "bench: first frame shown at " << firstShown << " ns since the epoch, peak memory then " << firstPeakKiB
+            << " KiB\n";
         printBench(out, work, cpu, static_cast<double>(SDL_GetPerformanceCounter() - runStart) / freq);
+    }
     return code;
 }
 
