@@ -35,9 +35,9 @@ const Fila kFilas[] = {
     {&TraduccionBotones::Atras2, false, {"Back", "Atrás", "Voltar"}},
     {&TraduccionBotones::Seguro,
      true,
-     {"You will lose your current progress Do you want to continue?", "Perderás tu progreso actual ¿deseas continuar?",
-      "Vai perder o seu progresso actual, deseja continuar?"}},
-    {&TraduccionBotones::Si, true, {"Yes", "Si", "Sim"}},
+     {"You will lose your current progress. Do you want to continue?",
+      "Perderás tu progreso actual. ¿Deseas continuar?", "Vai perder o seu progresso atual. Deseja continuar?"}},
+    {&TraduccionBotones::Si, true, {"Yes", "Sí", "Sim"}},
     {&TraduccionBotones::No, true, {"No", "No", "Não"}},
 };
 

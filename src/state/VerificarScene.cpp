@@ -387,6 +387,10 @@ void VerificarScene::onFrame() {
     }
 
     if (scene == "Scena_Menu") {
+        // The menu's canvas survives the story: the black fade of the last New game or
+        // Continue must not still cover it when the player comes back.
+        if (!menu)
+            if (auto* a = animatorNegro.get()) a->setBool("fadeInverse", false);
         // On the menu the file is the master copy: reload, then write it back.
         Cargar();
         Guardar();

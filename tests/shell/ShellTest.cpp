@@ -141,33 +141,39 @@ TEST(DontDestroyScript, OneSurvivorPerClassAndTheMenuOnlyCopyHidesElsewhere) {
 
 // A menu scene with the game state, the interface texts and one translatable label.
 const std::string kTextos = withState(R"({"name": "Textos", "components": [{"type": "TraduccionBotones", "fields": {
-      "VerificarScene_": "GS", "NuevaPartida": "Textos/Nueva", "Pausa": "Textos/Pausa", "Seguro": "Textos/Seguro"}},
+      "VerificarScene_": "GS", "NuevaPartida": "Textos/Nueva", "Pausa": "Textos/Pausa", "Seguro": "Textos/Seguro",
+      "Si": "Textos/Si"}},
       {"type": "TraduccionTextos", "fields": {"TextoEspañol": "hola", "TextoIngles": "hello", "TextoPortugues": "olá",
        "TextTraducir": "Textos/Libre"}}],
     "children": [{"name": "Nueva", "components": [{"type": "TextLabel"}]}, {"name": "Pausa", "components": [{"type": "TextLabel"}]},
-      {"name": "Seguro", "components": [{"type": "TextLabel"}]}, {"name": "Libre", "components": [{"type": "TextLabel"}]}]})");
+      {"name": "Seguro", "components": [{"type": "TextLabel"}]}, {"name": "Si", "components": [{"type": "TextLabel"}]},
+      {"name": "Libre", "components": [{"type": "TextLabel"}]}]})");
 
 TEST(Idiomas, LabelsFollowTheLanguageAndMenuTextsStayOutsideTheMenu) {
     struct Case {
         const char* boton;
-        const char *nueva, *pausa, *libre;
+        const char *nueva, *pausa, *libre, *seguro, *si;
     };
-    const Case cases[] = {{"BotonEspanol", "Nueva Partida", "Pausa", "hola"},
-                          {"BotonIngles", "New Game", "Pause", "hello"},
-                          {"BotonPortugues", "Novo jogo", "Pausa", "olá"}};
+    const Case cases[] = {
+        {"BotonEspanol", "Nueva Partida", "Pausa", "hola", "Perderás tu progreso actual. ¿Deseas continuar?", "Sí"},
+        {"BotonIngles", "New Game", "Pause", "hello", "You will lose your current progress. Do you want to continue?",
+         "Yes"},
+        {"BotonPortugues", "Novo jogo", "Pausa", "olá", "Vai perder o seu progresso atual. Deseja continuar?", "Sim"}};
     TestGame g("");
     g.engine().loadSceneText("Scena_Menu", kTextos, "menu");
     auto* v = g.get<VerificarScene>("GS");
     v->InicioJuego = true;
     v->Guardar();
     g.frames(1);
-    EXPECT_EQ(g.get<TextLabel>("Textos/Seguro")->text, "You will lose your current progress Do you want to continue?");
+    EXPECT_EQ(g.get<TextLabel>("Textos/Seguro")->text, "You will lose your current progress. Do you want to continue?");
     for (const Case& k : cases) {
         g.call("GS", k.boton);
         g.frames(1);
         EXPECT_EQ(g.get<TextLabel>("Textos/Nueva")->text, k.nueva);
         EXPECT_EQ(g.get<TextLabel>("Textos/Pausa")->text, k.pausa);
         EXPECT_EQ(g.get<TextLabel>("Textos/Libre")->text, k.libre);
+        EXPECT_EQ(g.get<TextLabel>("Textos/Seguro")->text, k.seguro);
+        EXPECT_EQ(g.get<TextLabel>("Textos/Si")->text, k.si);
         int flags = v->Espanol + v->Ingles + v->Portugues;
         EXPECT_EQ(flags, 1);
     }
