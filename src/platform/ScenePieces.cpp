@@ -89,7 +89,7 @@ private:
 
     /// The roots that one include entry stands for, its overrides and settings applied.
     json include(const json& entry, const std::vector<std::string>& outer, const std::string& where) {
-        static const std::set<std::string> keys = {"piece", "name", "position", "active", "tag", "overrides"};
+        static const std::set<std::string> keys = {"piece", "name", "position", "active", "tag", "overrides", "add"};
         const json& nameValue = entry["piece"];
         if (!nameValue.is_string()) fail(outer, where + ": \"piece\" must be a piece's name");
         const std::string name = nameValue.get<std::string>();
@@ -98,7 +98,7 @@ private:
         for (const auto& [k, v] : entry.items())
             if (!keys.count(k))
                 fail(chain, "unknown key '" + k + "' on the include at " + where +
-                                " (expected piece, name, position, active, tag, overrides)");
+                                " (expected piece, name, position, active, tag, overrides, add)");
         if (!Engine::isValidSceneName(name))
             fail(chain, "refused piece name: piece names are plain names inside the pieces folder");
         if (std::find(outer.begin(), outer.end(), name) != outer.end()) {
@@ -116,6 +116,7 @@ private:
             if (r.is_object() && !r.contains(kPieceOrigin)) r[kPieceOrigin] = origin;
 
         if (entry.contains("overrides")) applyOverrides(roots, entry["overrides"], chain, piece.file);
+        if (entry.contains("add")) addChildren(roots, entry["add"], outer, chain, piece.file, where);
         for (const char* key : {"name", "position", "active", "tag"}) {
             if (!entry.contains(key)) continue;
             if (roots.size() != 1)
@@ -179,6 +180,25 @@ private:
                     continue;
                 }
                 overrideComponent(*target, path, key, value, chain);
+            }
+        }
+    }
+
+    /// {"Path/In/Piece": [OBJECT, ...]}: children that the including file puts into the piece's
+    /// objects, after their own; they belong to the including file, not to the piece.
+    void addChildren(json& roots, const json& add, const std::vector<std::string>& outer,
+                     const std::vector<std::string>& chain, const std::string& file, const std::string& where) {
+        if (!add.is_object()) fail(chain, "\"add\" must be an object: {\"Path/In/Piece\": [OBJECT, ...]}");
+        for (const auto& [path, objects] : add.items()) {
+            json* target = find(roots, path);
+            if (!target) fail(chain, "\"add\" into unknown object '" + path + "' (no such path in " + file + ")");
+            if (!objects.is_array()) fail(chain, "\"add\" into '" + path + "' must be a list of objects");
+            if (!target->contains("children")) (*target)["children"] = json::array();
+            json& children = (*target)["children"];
+            if (!children.is_array()) fail(chain, "'" + path + "' has \"children\" that are not a list");
+            for (json& o : list(objects, outer, where + ".add")) {
+                if (o.is_object() && !o.contains(kPieceOrigin)) o[kPieceOrigin] = chainText(outer);
+                children.push_back(std::move(o));
             }
         }
     }

@@ -30,7 +30,8 @@ TEST(ScenePieces, ResolveBeforeBindingAcrossThePieceEdgeWithOverridesAndTemplate
         {"name": "Door", "components": [{"type": "Probe", "fields": {"label": "door", "target": "Lamp/Switch"}}]},
         {"name": "Hall", "children": [{"piece": "Room", "overrides": {
             "Lamp": {"active": false},
-            "Lamp/Switch": {"tag": "On", "position": [0, 5], "Probe": {"count": 7}, "Probe#1": {"label": "renamed"}}}}]},
+            "Lamp/Switch": {"tag": "On", "position": [0, 5], "Probe": {"count": 7}, "Probe#1": {"label": "renamed"}}},
+            "add": {"Lamp/Switch": [{"name": "Extra", "components": [{"type": "Probe", "fields": {"target": "Door"}}]}]}}]},
         {"piece": "Lamp", "name": "Lamp", "position": [9, 9]}
     ]})",
                0, registerProbe, data.path());
@@ -55,6 +56,9 @@ TEST(ScenePieces, ResolveBeforeBindingAcrossThePieceEdgeWithOverridesAndTemplate
     EXPECT_EQ(nested->position(), (Vec3{1, 7, 0}));  // world: the lamp at [1, 2] plus [0, 5]
     EXPECT_EQ(nested->getComponent<Probe>()->count, 7);
     EXPECT_EQ(nested->components()[1]->classInfo().findField("label")->write(*nested->components()[1]), "renamed");
+    // The scene's own child inside the piece's object, after the piece's children.
+    ASSERT_FALSE(g.find("Hall/Lamp/Switch/Extra").isNone());
+    EXPECT_EQ(g.get<Probe>("Hall/Lamp/Switch/Extra")->target, g.find("Door"));
 
     // The piece's template joined the scene's and clones.
     const Probe* second = static_cast<const Probe*>(g.find("Lamp/Switch").get()->components()[1].get());
@@ -130,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInclude{"OverrideInsideANestedPiece",
                    R"({"objects": [{"piece": "Wrapper"}]})",
                    {"piece 'Wrapper' > piece 'Lamp'", "'Lamp/Nope'"}},
+        BadInclude{"AddIntoUnknownObject",
+                   R"({"objects": [{"piece": "Lamp", "add": {"Lamp/Bulb": [{"name": "X"}]}}]})",
+                   {"piece 'Lamp'", "\"add\" into unknown object 'Lamp/Bulb'"}},
+        BadInclude{"AddedObjectIsTheScenesOwn",
+                   R"({"objects": [{"piece": "Lamp", "add": {"Lamp": [{"name": "X", "colour": 1}]}}]})",
+                   {"object 'Lamp/X'", "'colour'"}},
         BadInclude{"OverrideOfUnknownComponent",
                    R"({"objects": [{"piece": "Lamp", "overrides": {"Lamp": {"Sprite": {"size": [1, 1]}}}}]})",
                    {"unknown component 'Sprite'", "'Lamp'"}},
