@@ -106,21 +106,23 @@ def extra_frames(name, fig, frame):
     return [], ""
 
 
-def portrait(fig, bg="#2a2547", light=P["lamp"], eyes="open", body=None):
-    """Head and shoulders, 96 x 96, on a dark ground lit warm from the front."""
-    gid = f"pg_{fig.name}"
-    s = 2.3 if fig.kid else 2.2 * 11.2 / fig.head_r / 1.0 * fig.head_r / 11.2
-    s = 24.0 / fig.head_r
-    inner = body if body is not None else fig.draw(pose(eyes=eyes))
-    hx, hy = fig.last_head
+def portrait_box(name, inner, hx, hy, s, bg="#2a2547", light=P["lamp"]):
+    """Head and shoulders, 96 x 96: `inner` scaled by s with the point (hx, hy) at the centre."""
+    gid = f"pg_{name}"
     defs = rad_grad(gid, [(0, shade(bg, 1.25)), (0.7, bg), (1, P["night0"])], cx=0.62, cy=0.4, r=0.7) + \
-        f'<clipPath id="c_{fig.name}"><rect x="2" y="2" width="92" height="92" rx="10"/></clipPath>'
+        f'<clipPath id="c_{name}"><rect x="2" y="2" width="92" height="92" rx="10"/></clipPath>'
     body_svg = (rect(2, 2, 92, 92, f"url(#{gid})", stroke=None, rx=10) +
                 ellipse(70, 30, 26, 26, light, stroke=None, opacity=0.12) +
                 group([group([inner], transform=f"translate({f(46 - s * hx)},{f(44 - s * hy)}) scale({f(s)})")],
-                      clip_path=f"url(#c_{fig.name})") +
+                      clip_path=f"url(#c_{name})") +
                 rect(2, 2, 92, 92, "none", stroke=P["ink"], sw=3, rx=10))
     return body_svg, defs
+
+
+def portrait(fig, eyes="open"):
+    inner = fig.draw(pose(eyes=eyes))
+    hx, hy = fig.last_head
+    return portrait_box(fig.name, inner, hx, hy, 24.0 / fig.head_r)
 
 
 def build():

@@ -14,9 +14,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sheets  # noqa: E402
 import boy  # noqa: E402
 import cast  # noqa: E402
+import beings  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-BUILDERS = [boy, cast]
+BUILDERS = [boy, cast, beings]
 BEGIN = "<!-- catalogue: written by tools/art/make.py -->"
 END = "<!-- end of catalogue -->"
 
