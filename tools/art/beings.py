@@ -14,11 +14,13 @@ PFW, PFH, PG = 192, 192, 180
 
 def pronch(p, ugly=False):
     """Pronch standing on y = 0; p: dy, lean, arms ((a, e), (a, e)), legs (a, a), mouth, eyes, squash, fire."""
-    fur = "#2b2139" if ugly else P["violet2"]
+    # as Will drew him: round, soft, purple; as he is now: grey and wet, slumped, long-armed
+    fur = "#4a4652" if ugly else "#6a4a8a"
     fur_b = shade(fur, 0.75)
-    belly = "#4a2e3e" if ugly else "#9a88b6"
+    belly = "#5a5060" if ugly else "#9a88b6"
+    reach = 1.25 if ugly else 0.6
     dy = p.get("dy", 0)
-    lean = p.get("lean", 0)
+    lean = p.get("lean", 0) + (14 if ugly else 0)
     sq = p.get("squash", 1.0)
     out = []
     legs = p.get("legs", (-4, 6))
@@ -35,8 +37,8 @@ def pronch(p, ugly=False):
     (a0, e0), (a1, e1) = p.get("arms", ((-10, 10), (10, 15)))
 
     def arm(a, e, sx, col, claw):
-        ex, ey = polar(a, 38)
-        fx, fy = polar(a + e, 36)
+        ex, ey = polar(a, 38 * reach)
+        fx, fy = polar(a + e, 36 * reach)
         pts3 = [(sx, -98), (sx + ex, -98 + ey), (sx + ex + fx, -98 + ey + fy)]
         s = limb(pts3, col, 15, ow=2.2)
         hx, hy = pts3[2]
@@ -51,51 +53,50 @@ def pronch(p, ugly=False):
     body.append(arm(a0, e0, -24, fur_b, ugly))
     # torso: a soft pear
     body.append(path("M-40,-60 C-48,-110 -28,-150 4,-150 C38,-150 50,-110 44,-60 C40,-24 -36,-24 -40,-60 Z", fill=fur, sw=2.4))
-    if ugly:
-        for x in (-38, -30, -20):  # spikes along his back
-            body.append(path(f"M{x},{-110 + (x + 38) * 1.2} l-14,-8 l10,14 z", fill=shade(fur, 0.7), sw=1.6))
-        body.append(path("M-14,-110 C-8,-90 6,-100 0,-70 C-6,-54 8,-48 4,-36", stroke=P["pale"], sw=5))
-        body.append(path("M-14,-110 C-8,-90 6,-100 0,-70 C-6,-54 8,-48 4,-36", stroke=P["blood"], sw=2))
     body.append(ellipse(8, -62, 26, 28, belly, sw=2))
-    for k in range(5):  # the seam of a stitched toy
-        y = -84 + k * 10
-        body.append(path(f"M{3},{y} l10,0", stroke=shade(belly, 0.6), sw=1.6))
-    body.append(path("M8,-88 L8,-38", stroke=shade(belly, 0.6), sw=1.4))
-    # head: part of the body, with horns
-    body.append(path("M-12,-146 C-20,-170 -34,-172 -36,-184 C-20,-178 -8,-170 -2,-150 Z", fill=shade(fur, 0.85), sw=2))
-    body.append(path("M16,-148 C20,-172 34,-176 38,-190 C46,-172 32,-160 28,-146 Z", fill=shade(fur, 0.85), sw=2))
-    eyes = p.get("eyes", "open")
     if ugly:
-        for x, r in ((0, 9), (24, 10)):
-            body.append(circle(x, -124, r, "#1a0c12", sw=2))
-            if eyes != "closed":
-                body.append(circle(x + 2, -124, r * 0.55, P["red"], stroke=None))
-                body.append(circle(x + 3, -126, r * 0.22, P["glow"], stroke=None))
-        body.append(path("M-10,-136 L6,-130 M34,-138 L20,-130", stroke=INK, sw=3))
+        for x, y in ((-30, -120), (-20, -80), (30, -70), (-34, -60), (20, -136)):  # wet: drips and sheen
+            body.append(path(f"M{x},{y} q2,10 0,16 q-2,-6 0,-16", fill="#8a9aa8", stroke=None, opacity=0.7))
+        body.append(path("M-30,-130 Q-20,-146 0,-148", stroke="#9aa6b2", sw=2.5, opacity=0.5))
+        body.append(path("M-10,-60 l8,6 M20,-50 l-6,8 M-20,-90 l10,2", stroke=shade(fur, 0.6), sw=1.6))
+    # two small round ears
+    body.append(ellipse(-18, -150, 9, 12, shade(fur, 0.85), sw=2))
+    body.append(ellipse(24, -152, 9, 12, shade(fur, 0.85), sw=2))
+    eyes = p.get("eyes", "open")
+
+    def button(x, y, r, col):
+        out = circle(x, y, r, col, sw=2)
+        for dx, dyy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            out += circle(x + dx * r * 0.33, y + dyy * r * 0.33, r * 0.15, INK, stroke=None)
+        return out
+
+    if ugly:
+        # one button hangs on its thread; the hole behind it glows
+        body.append(circle(0, -124, 8, "#1a0c12", sw=2) + circle(1, -124, 3.5, P["red"], stroke=None))
+        body.append(path("M0,-118 q4,10 -2,22", stroke=P["pale"], sw=1.2))
+        body.append(button(-3, -92, 7, "#8a8a96"))
+        body.append(button(25, -124, 10, "#8a8a96") if eyes != "closed" else path("M16,-124 Q25,-118 34,-124", stroke=INK, sw=2.4))
+    elif eyes == "closed":
+        body.append(path("M-8,-124 Q0,-118 8,-124 M16,-124 Q25,-118 34,-124", stroke=INK, sw=2.4))
     else:
-        # one button eye, one round eye
-        body.append(circle(0, -124, 9, P["pale"], sw=2))
-        for dx, dyy in ((-3, -3), (3, -3), (-3, 3), (3, 3)):
-            body.append(circle(dx, -124 + dyy, 1.4, INK, stroke=None))
-        if eyes == "closed":
-            body.append(path("M16,-124 Q25,-118 34,-124", stroke=INK, sw=2.4))
-        else:
-            body.append(circle(25, -124, 10, "#f4ecd0", sw=2))
-            body.append(circle(28, -123, 5, INK, stroke=None))
-            body.append(circle(29.5, -125, 1.6, "#ffffff", stroke=None))
-    mouth = p.get("mouth", "closed")
+        body.append(button(0, -124, 9, P["pale"]) + button(25, -124, 10, P["pale"]))
+    mouth = "wide" if ugly and p.get("mouth", "closed") == "closed" else p.get("mouth", "closed")
+    crayon = "#2a1424"
     if mouth == "closed":
-        body.append(path("M-6,-102 Q14,-94 38,-104", stroke=INK, sw=2.4))
-        for x in (0, 8, 16, 24, 32):
-            body.append(path(f"M{x},{-103 + (0 if x in (0, 32) else 2)} l0,6", stroke=INK, sw=1.4))
+        # the crayon smile, drawn twice a little apart like a child's stroke
+        body.append(path("M-8,-104 Q14,-88 40,-106", stroke=crayon, sw=3.2))
+        body.append(path("M-6,-102 Q15,-90 38,-103", stroke="#c23b3b", sw=1.2, opacity=0.6))
     else:
         h = 14 if mouth == "open" else 22
-        body.append(path(f"M-6,-104 Q14,{-104 + h * 1.4} 38,-106 Q14,-96 -6,-104 Z", fill="#2a0c14", sw=2.2))
+        body.append(path(f"M-8,-104 Q14,{-104 + h * 1.4} 40,-106 Q14,-94 -8,-104 Z", fill="#1a0810", stroke=crayon, sw=3))
+        n = 11 if ugly else 4
         teeth = ""
-        for k in range(6 if ugly else 4):
-            x = -2 + k * (7 if ugly else 9)
-            teeth += f"M{x},-103 l3,{6 if ugly else 4} l3,-{6 if ugly else 4} "
-        body.append(path(teeth, fill=P["pale"], sw=1))
+        for k in range(n):
+            x = -5 + k * (44 / n)
+            teeth += f"M{f(x)},-103 l{f(22 / n)},{6 if ugly else 4} l{f(22 / n)},-{6 if ugly else 4} "
+            if ugly:
+                teeth += f"M{f(x)},{f(-104 + h * 1.1)} l{f(22 / n)},-6 l{f(22 / n)},6 "
+        body.append(path(teeth, fill=P["pale"], sw=0.8))
     body.append(arm(a1, e1, 30, fur, ugly))
     t = f"translate(0,{f(dy)}) rotate({f(lean)},0,-30)"
     if sq != 1.0:
@@ -159,8 +160,9 @@ EFW, EFH, EG = 160, 160, 150
 
 def ed(p):
     """Ed, hunched, a pale mask for a face; p: phase legs (a, b), arms ((a, e), (a, e)), lean, dy, mouth."""
-    skin = "#2e2a3a"
+    skin = "#5a4632"          # the caretaker's overall, hanging off him
     skin_b = shade(skin, 0.7)
+    hand = "#8a9488"
     dy = p.get("dy", 0)
     lean = p.get("lean", 20)
     out = []
@@ -180,35 +182,36 @@ def ed(p):
         ex, ey = polar(a, 40)
         fx, fy = polar(a + e, 40)
         pts3 = [(sx, sy), (sx + ex, sy + ey), (sx + ex + fx, sy + ey + fy)]
-        s = limb(pts3, col, 7, ow=2)
+        s = limb(pts3[:2], col, 8, ow=2) + limb(pts3[1:], shade(hand, 0.8 if col == skin_b else 1.0), 5, ow=2)
         hx, hy = pts3[2]
         for d in (-25, 0, 25):
             tx, ty = polar(a + e + d, 14)
-            s += limb([(hx, hy), (hx + tx, hy + ty)], col, 2.5, ow=1.2)
+            s += limb([(hx, hy), (hx + tx, hy + ty)], hand, 2.5, ow=1.2)
         return s
 
     out.append(arm(a0, e0, skin_b))
     # body: a long rag-like torso bent forward, tattered hem
     body = group([path("M-16,0 C-22,-20 -20,-44 -8,-56 C6,-64 20,-58 18,-40 C16,-20 14,-6 16,4 L10,10 L6,2 L0,12 L-6,2 L-12,10 Z",
                        fill=skin, sw=2.2),
-                  path("M-6,-50 C0,-30 0,-16 4,0", stroke=shade(skin, 1.25), sw=2)],
+                  path("M-6,-50 C0,-30 0,-16 4,0", stroke=shade(skin, 1.25), sw=2),
+                  rect(-8, -44, 16, 12, shade(skin, 0.85), sw=1.2), path("M-8,-44 L-12,-56 M8,-44 L12,-56", stroke=shade(skin, 0.6), sw=2.4)],
                  transform=f"translate({f(hip[0])},{f(hip[1])}) rotate({f(lean)}) scale(1.0,0.92)")
     out.append(body)
-    # the mask
-    hx, hy = sx + 10, sy - 8
+    # a bucket where the head should be; only two glints in its shadow
+    hx, hy = sx + 8, sy - 10
     mouth = p.get("mouth", "closed")
-    face = [ellipse(0, 0, 15, 19, "#d8d4c8", sw=2.2),
-            ellipse(-4, -5, 3.6, 5.5, INK, stroke=None), ellipse(7, -5, 3.6, 5.5, INK, stroke=None),
-            circle(-3.4, -6, 1, P["red"], stroke=None), circle(7.6, -6, 1, P["red"], stroke=None)]
-    if mouth == "closed":
-        face.append(path("M-4,9 Q2,6 9,9", stroke=INK, sw=2))
-    else:
-        face.append(ellipse(2, 9, 5, 7 if mouth == "open" else 9, INK, stroke=None))
-    face.append(path("M-12,-12 Q-4,-22 10,-16", stroke=shade("#d8d4c8", 0.7), sw=1.2))
-    out.append(group(face, transform=f"translate({f(hx)},{f(hy)}) rotate({f(lean * 0.3)})"))
-    # hair: a few lank strands
-    out.append(path(f"M{f(hx-12)},{f(hy-12)} q-6,10 -4,24 M{f(hx-8)},{f(hy-17)} q-8,12 -10,26 M{f(hx-2)},{f(hy-19)} q-4,8 -14,20",
-                    stroke="#0e0c14", sw=2.4))
+    face = [path("M-15,-18 L15,-18 L11,16 L-11,16 Z", fill="#6a6e78", sw=2.2),
+            rect(-16, -21, 32, 6, "#7a7e88", sw=1.8, rx=2),
+            path("M-12,-18 Q0,-34 12,-18", stroke=INK, sw=1.6),
+            path("M-11,16 L11,16 L12,10 L-12,10 Z", fill="#08060c", stroke=None),
+            path("M-8,-10 L-6,8 M6,-12 L4,6", stroke="#8a8e98", sw=1.4, opacity=0.7),
+            circle(-4, 13, 1.2, P["red"] if mouth != "closed" else P["glow"], stroke=None),
+            circle(5, 13, 1.2, P["red"] if mouth != "closed" else P["glow"], stroke=None)]
+    out.append(group(face, transform=f"translate({f(hx)},{f(hy)}) rotate({f(lean * 0.4)})"))
+    # the ring of keys at his belt
+    kx, ky = hip[0] + 10, hip[1] - 6
+    out.append(circle(kx, ky, 4, "none", stroke=P["grey3"], sw=1.4) +
+               path(f"M{f(kx - 1)},{f(ky + 4)} l-1,7 M{f(kx + 2)},{f(ky + 4)} l2,6 M{f(kx + 0.5)},{f(ky + 4)} l0,8", stroke=P["lamp"], sw=1.3))
     out.append(arm(a1, e1, skin))
     return group(out)
 
@@ -255,27 +258,36 @@ def tentacle_frames():
 # --- Ghosty -------------------------------------------------------------------------------
 
 def ghost(p):
+    """Ghosty, a girl lost long ago: nightgown, hair floating as under water, lantern eyes."""
     dy = p.get("dy", 0)
     ph = p.get("wave", 0)
+    gown = P["ghost"]
     hem = ""
     for k in range(6):
-        x = 22 - k * 8.8
-        hem += f" Q{f(x - 4.4)},{f(8 + 5 * math.sin(ph + k))} {f(x - 8.8)},0"
-    d = f"M-22,-38 C-24,-66 24,-66 22,-38 L22,0{hem} Z"
-    out = [path(d, fill=P["ghost"], sw=2, opacity=0.9),
-           path("M-14,-44 C-16,-56 -6,-60 0,-58", stroke="#ffffff", sw=3, opacity=0.6)]
-    eyes = p.get("eyes", "open")
-    for x in (-2, 11):
-        if eyes == "closed":
-            out.append(path(f"M{x-3},-40 Q{x},-37 {x+3},-40", stroke=INK, sw=1.6))
-        else:
-            out.append(ellipse(x, -40, 3.4, 5, "#1a2630", stroke=None))
-            out.append(circle(x + 1, -42, 1, "#ffffff", stroke=None))
-    m = p.get("mouth", "closed")
-    out.append(ellipse(6, -29, 3 if m == "open" else 2, 3.5 if m == "open" else 1.4, "#1a2630", stroke=None))
-    out.append(ellipse(-7, -33, 3, 1.8, "#e8a8b8", stroke=None, opacity=0.6))
+        x = 20 - k * 8
+        hem += f" Q{f(x - 4)},{f(6 + 4 * math.sin(ph + k))} {f(x - 8)},0"
+    out = []
+    # hair drifting up and back
+    for k, (x0, c1, c2) in enumerate(((-10, -22, -66), (-4, -10, -70), (4, 4, -68), (-14, -30, -58))):
+        sway = 4 * math.sin(ph + k)
+        out.append(path(f"M{x0},-52 Q{f(c1 + sway)},-66 {f(c1 * 1.3 + sway)},{c2}", stroke="#9fb8c8", sw=6, opacity=0.75))
+    out.append(path(f"M-16,-30 Q-20,-14 -20,0 L20,0{hem} Z".replace("L20,0 Q", "L20,0 Q") if False else
+                    f"M-14,-32 Q-22,-12 -20,0{''} L-20,0 L20,0 Q22,-14 14,-32 Z", fill=gown, sw=2, opacity=0.85))
+    out.append(path(f"M-20,0{hem.replace(' Q', ' Q', 1)}".replace("M-20,0", "M20,0"), fill=gown, sw=2, opacity=0.85))
+    out.append(path("M-8,-30 q8,6 16,0", stroke="#9fb8c8", sw=1.4))
     arm = p.get("arm", 0)
-    out.append(path(f"M18,-28 q10,{f(4 - arm)} 12,{f(-4 - arm)}", stroke=INK, sw=6) + path(f"M18,-28 q10,{f(4 - arm)} 12,{f(-4 - arm)}", stroke=P["ghost"], sw=3.5))
+    out.append(path(f"M12,-26 q10,{f(4 - arm)} 12,{f(-4 - arm)}", stroke=INK, sw=5.5) + path(f"M12,-26 q10,{f(4 - arm)} 12,{f(-4 - arm)}", stroke=gown, sw=3))
+    out.append(circle(0, -46, 15, "#dcebf0", sw=2, opacity=0.92))
+    out.append(path("M-15,-48 Q-10,-66 6,-62 Q14,-58 14,-50 Q4,-56 -6,-54 Z", fill="#9fb8c8", sw=1.4))
+    eyes = p.get("eyes", "open")
+    for x in (0, 9):
+        if eyes == "closed":
+            out.append(path(f"M{x-3},-44 Q{x},-41 {x+3},-44", stroke=INK, sw=1.5))
+        else:
+            out.append(circle(x, -44, 5, P["lamp"], stroke=None, opacity=0.35))
+            out.append(circle(x, -44, 2.8, P["glow"], sw=1))
+    m = p.get("mouth", "closed")
+    out.append(ellipse(6, -36, 2.2 if m == "open" else 1.6, 2.6 if m == "open" else 1, "#3a4a5a", stroke=None))
     return group(out, transform=f"translate(0,{f(dy)})")
 
 
@@ -285,7 +297,7 @@ def ghost_frames():
     def put(label, p):
         sh = '<ellipse cx="40" cy="89" rx="14" ry="3" fill="#000000" opacity="0.25"/>'
         glow = '<ellipse cx="40" cy="58" rx="34" ry="38" fill="url(#gglow)"/>'
-        return (label, sh + glow + group([ghost(p)], transform="translate(40,80)"))
+        return (label, sh + glow + group([ghost(p)], transform="translate(40,84)"))
 
     fr += [put("idle", {}), put("idle", {"eyes": "closed", "dy": 1})]
     fr += [put("float", {"dy": -4 * math.sin(k * math.pi / 2), "wave": k * 1.6, "arm": 3 * math.cos(k * math.pi / 2)}) for k in range(4)]

@@ -1,4 +1,4 @@
-"""The boy, Will: plain, with the beanie and with the backpack, in one strip.
+"""The boy, Will: plain, with his father's cap and with the school bag, in one strip.
 
 The three variants live in one sheet because one sprite plays them all: the boy's controller
 picks frames by flag, and his sprite flips as a whole when he turns.
@@ -13,8 +13,9 @@ GROUND = 88  # feet line inside the frame: 0.1 world units above the bottom
 
 
 def will(extras=()):
-    return Person("Will", 78, "#e8c39e", "#3b2a1e", "messy", "#4a6fa5", "#2f3b57", "#1c1a22",
-                  kid=True, extras=("stripe",) + tuple(extras))
+    # the yellow raincoat, too big for him, over a grey school jumper
+    return Person("Will", 78, "#ecc9a6", "#241a18", "messy", "#6a6a78", "#2f3b57", "#1c1a22",
+                  kid=True, outfit="coat", coat="#d9a441", coat_len=0.38, extras=tuple(extras))
 
 
 def at(fig, p, rot=0, dx=0, dy=0, pivot=(0, -20)):
@@ -54,8 +55,8 @@ def frames_variant(fig, label):
 
 
 def build():
-    plain, hat, bag = will(), will(("beanie",)), will(("backpack",))
-    frames = frames_plain(plain) + frames_variant(hat, "beanie") + frames_variant(bag, "backpack")
+    plain, hat, bag = will(), will(("cap",)), will(("satchel",))
+    frames = frames_plain(plain) + frames_variant(hat, "cap") + frames_variant(bag, "bag")
     strip("boy", "boy", (FW, FH), frames,
           flags=('"walk" 2-7 (0.5 s loop); "run" 8-13 (0.36 s loop); "haciendo" 14-16; "null" 17 (or hide the sprite); '
                  '"caer" 18-19 (one-shot, hold 19); "muerto" 20-23 (hold 23); "gorro" 24-25; "walkgorro" 26-31; '

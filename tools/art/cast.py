@@ -1,7 +1,7 @@
 """The people of Will's story, their sheets and their portraits."""
 
 from figures import Person, IDLE, BLINK, walk_cycle, TALK, WAIT, pose
-from svg import P, group, f, rect, ellipse, path, circle, document, rad_grad, shade
+from svg import INK, P, group, f, rect, ellipse, path, circle, document, rad_grad, shade
 from sheets import strip, single
 import boy
 
@@ -9,27 +9,63 @@ KID = (80, 96, 88)     # frame w, h, feet line
 ADULT = (96, 128, 120)
 
 
+def torch(fig, hip, sh, head, arm):
+    x, y = arm[2]
+    return (path(f"M{f(x + 3)},{f(y - 1)} L{f(x + 44)},{f(y - 12)} L{f(x + 44)},{f(y + 14)} Z", fill="#ffe3a3", stroke=None, opacity=0.22) +
+            rect(x - 3, y - 2.5, 9, 5, P["grey1"], sw=1) + rect(x + 5, y - 3.5, 3, 7, P["glow"], sw=0.8))
+
+
+def lantern(fig, hip, sh, head, arm):
+    x, y = arm[2]
+    return (ellipse(x + 2, y + 12, 22, 22, "url(#lanternglow)", stroke=None) +
+            path(f"M{f(x - 3)},{f(y + 2)} q5,-6 10,0", stroke=INK, sw=1.2) +
+            rect(x - 4, y + 3, 12, 15, P["lamp"], sw=1.2, rx=2) + rect(x - 5, y + 2, 14, 3, P["grey1"], sw=1) +
+            rect(x - 5, y + 17, 14, 3, P["grey1"], sw=1))
+
+
+def clipboard(fig, hip, sh, head, arm):
+    x, y = arm[2]
+    return group([rect(-2, -14, 14, 18, P["wood2"], sw=1.2), rect(0, -11, 10, 13, "#e0ddd2", stroke=None),
+                  path("M2,-8 h6 M2,-5 h6 M2,-2 h4", stroke="#6a6660", sw=0.8), rect(3, -15.5, 6, 3, P["grey2"], stroke=None)],
+                 transform=f"translate({f(x)},{f(y)})")
+
+
+def keys(fig, hip, sh, head, arm):
+    x, y = arm[2]
+    return (circle(x + 1, y + 5, 4, "none", stroke=P["grey3"], sw=1.2) +
+            path(f"M{f(x)},{f(y + 9)} l-1,6 M{f(x + 3)},{f(y + 9)} l2,5 M{f(x + 1.5)},{f(y + 9)} l0,7", stroke=P["lamp"], sw=1.2))
+
+
+def pipe(fig, hip, sh, head, arm):
+    x, y = arm[2]
+    return path(f"M{f(x)},{f(y - 1)} l7,-2 l0,-4 l4,0 l0,5 z", fill=P["wood0"], sw=1)
+
+
 def cast():
     return {
-        "Papa": (Person("Papa", 116, "#d9b08c", "#2a2220", "short", "#7d8598", "#2a2c36", "#17151c",
-                        outfit="coat", coat="#3a3f4f", tired=True, brows="sad", beard="#4a3a34", extras=("tie",)), ADULT),
-        "Mama": (Person("Mama", 106, "#e8c39e", "#1e1410", "bun", "#7a4e6e", "#3a3246", "#221a22",
-                        outfit="dress", brows="sad", tired=True, extras=("apron",)), ADULT),
+        "Papa": (Person("Papa", 118, "#d9b08c", "#2a2220", "short", "#7d8598", "#2a2c36", "#17151c",
+                        outfit="coat", coat="#5c5c68", stripes="#c9d4d0", extras=("cap",), beard="#4a3a34"), ADULT),
+        "Mama": (Person("Mama", 106, "#f0d8c4", "#1e1410", "bun", "#8a9aa8", "#3a3246", "#221a22",
+                        outfit="coat", coat="#5a4a62", coat_len=0.7, brows="sad", tired=True), ADULT),
         "Nancy": (Person("Nancy", 74, "#f0cfae", "#8a3b24", "pigtails", "#7f8a45", "#3a3246", "#3a2418",
-                         kid=True, outfit="dress", sleeves="short"), KID),
+                         kid=True, outfit="coat", coat="#4f7050", coat_len=0.45, freckles=True), KID),
         "Doctor": (Person("Doctor", 112, "#e0b896", "#9a9aa0", "bald", "#8aa0b0", "#33384a", "#17151c",
-                          outfit="coat", coat="#cfd4da", glasses=True, extras=("stethoscope",)), ADULT),
-        "Chuk": (Person("Chuk", 80, "#d9a47e", "#15121a", "spiky", "#4f7a4a", "#3d3a33", "#1c1a22",
-                        kid=True, sleeves="short", brows="angry"), KID),
-        "Ithan": (Person("Ithan", 78, "#8d6248", "#2a1a12", "curly", "#c0773a", "#34405a", "#1c1a22",
-                         kid=True, sleeves="short"), KID),
-        "Scott": (Person("Scott", 80, "#eac8a8", "#c09a5a", "short", "#c8c8c0", "#4a5878", "#2a2430",
-                         kid=True, extras=("cap", "number")), KID),
-        "Stuard": (Person("Stuard", 82, "#e8c7a4", "#5a4a30", "neat", "#5a4674", "#2a2c36", "#1c1a22",
-                          kid=True, glasses=True, extras=("scarf",)), KID),
-        "Maestra": (Person("Maestra", 104, "#e4bf9c", "#4a2e26", "long", "#4a5878", "#3a3246", "#221a22",
-                           outfit="dress", glasses=True), ADULT),
+                          outfit="coat", coat="#cfd4da", coat_len=0.5, glasses=True, extras=("stethoscope",), hold=clipboard), ADULT),
+        "Chuk": (Person("Chuk", 88, "#d9a47e", "#2a2622", "shaved", "#8a3a3a", "#3d3a33", "#1c1a22",
+                        kid=True, width=1.25, outfit="coat", coat="#4a5a7a", coat_len=0.2, brows="angry"), KID),
+        "Ithan": (Person("Ithan", 104, "#c99a76", "#e8e6e0", "bald", "#6a5a4a", "#3a3630", "#1c1a22",
+                         beard="#e8e6e0", moustache="#e8e6e0", brows="sad", hold=pipe, outfit="coat", coat="#6a5a4a"), ADULT),
+        "Scott": (Person("Scott", 72, "#eac8a8", "#c09a5a", "messy", "#7a3a4a", "#4a5878", "#2a2430",
+                         kid=True, glasses=True, stripes="#e0c060", hold=torch, brows="sad"), KID),
+        "Stuard": (Person("Stuard", 114, "#e0b090", "#3a2e24", "short", "#34405a", "#2a2c40", "#17151c",
+                          width=1.4, outfit="coat", coat="#34405a", coat_len=0.35, moustache="#3a2e24",
+                          extras=("cap",), cap_color="#222a40", hold=lantern), ADULT),
+        "Maestra": (Person("Maestra", 112, "#e4bf9c", "#9a9aa0", "bun", "#6a4a3a", "#3a3246", "#221a22",
+                           outfit="dress", hem=0.85, glasses=True, brows="angry"), ADULT),
     }
+
+
+CAST_DEFS = '<radialGradient id="lanternglow"><stop offset="0" stop-color="#ffe3a3" stop-opacity="0.55"/><stop offset="1" stop-color="#f2c46b" stop-opacity="0"/></radialGradient>'
 
 
 def at(fig, p, frame, rot=0, dx=0):
@@ -41,10 +77,35 @@ def at(fig, p, frame, rot=0, dx=0):
     return sh + group([fig.draw(p)], transform=t)
 
 
+def rocking_chair(fig, hip, sh, head):
+    x, y = hip
+    c = P["wood1"]
+    return (path(f"M{f(x - 26)},{f(-2)} Q{f(x + 6)},{f(8)} {f(x + 34)},{f(-4)}", stroke=INK, sw=5) +
+            path(f"M{f(x - 26)},{f(-2)} Q{f(x + 6)},{f(8)} {f(x + 34)},{f(-4)}", stroke=c, sw=3) +
+            rect(x - 16, y - 2, 44, 6, c, sw=1.2) + rect(x - 18, y - 58, 7, 60, c, sw=1.2) +
+            rect(x - 14, y + 4, 4, -y - 4 if y < -4 else 1, c, sw=1) + rect(x + 22, y + 4, 4, -y - 6 if y < -6 else 1, c, sw=1))
+
+
+def blanket_and_pipe(fig, hip, sh, head, arm):
+    x, y = hip
+    return (path(f"M{f(x - 6)},{f(y - 8)} h{f(fig.leg * 0.55)} q6,0 6,8 v{f(fig.leg * 0.3)} h-10 q-4,-10 -{f(fig.leg * 0.45)},-6 z",
+                 fill="#7a3a3a", sw=1.4) +
+            path(f"M{f(x)},{f(y - 2)} h{f(fig.leg * 0.5)}", stroke="#c8a060", sw=1.4, opacity=0.8) + pipe(fig, hip, sh, head, arm))
+
+
+SIT = dict(legs=((88, 88), (90, 90)), arms=((30, 40), (45, 45)), behind=rocking_chair, front=blanket_and_pipe)
+
+
 def base_frames(fig, frame):
-    fr = [("idle", at(fig, IDLE, frame)), ("idle", at(fig, BLINK, frame))]
+    if fig.name == "Ithan":
+        fr = [("rock", at(fig, pose(**SIT), frame, rot=-3)), ("rock", at(fig, pose(eyes="closed", **SIT), frame, rot=3))]
+    else:
+        fr = [("idle", at(fig, IDLE, frame)), ("idle", at(fig, BLINK, frame))]
     fr += [("walk", at(fig, p, frame)) for p in walk_cycle(stride=18 if not fig.kid else 22)]
-    fr += [("talk", at(fig, p, frame)) for p in TALK]
+    if fig.name == "Ithan":
+        fr += [("talk", at(fig, pose(mouth="open", **SIT), frame)), ("talk", at(fig, pose(**SIT), frame))]
+    else:
+        fr += [("talk", at(fig, p, frame)) for p in TALK]
     return fr
 
 
@@ -89,20 +150,20 @@ def extra_frames(name, fig, frame):
         fr = [("point", at(fig, pose(arms=((-6, 8), (120, 10)), mouth="open"), frame))]
         return fr, '; pointing at the board: 10'
     if name == "Ithan":
-        fr = [("talk", at(fig, pose(arms=((40, 60), (60, 50)), mouth="smile"), frame))]
-        return fr, ' and 10 (both hands)'
+        fr = [("standing", at(fig, IDLE, frame))]
+        return fr, '; standing: 10 (0-1 and 8-9 sit in his rocking chair)'
     if name == "Scott":
-        fr = [("throw", at(fig, pose(legs=((-20, 10), (25, 30)), arms=((10, 20), (130, 50)), front=ball_in_hand), frame))]
-        return fr, '; throwing: 10'
+        fr = [("scared", at(fig, pose(arms=((30, 100), (60, 40)), legs=((-8, 5), (10, 5)), lean=-6, eyes="wide", mouth="o"), frame))]
+        return fr, '; scared, torch up: 10'
     if name == "Nancy":
-        fr = [("peek", at(fig, pose(lean=14, arms=((20, 60), (30, 70)), eyes="wide", mouth="o"), frame))]
-        return fr, '; peeking, curious: 10'
+        fr = [("behind glass", at(fig, pose(arms=((150, 20), (160, 15)), eyes="wide", mouth="o"), frame))]
+        return fr, '; hands up against the glass: 10'
     if name == "Chuk":
-        fr = [("laugh", at(fig, pose(arms=((30, 90), (20, 100)), mouth="open", eyes="closed", lean=-5), frame))]
-        return fr, '; laughing: 10'
+        fr = [("shove", at(fig, pose(arms=((40, 40), (85, 5)), legs=((-18, 8), (20, 10)), lean=12, mouth="frown"), frame))]
+        return fr, '; shoving: 10'
     if name == "Stuard":
-        fr = [("sit", at(fig, pose(legs=((88, 88), (90, 90)), arms=((30, 40), (40, 50))), frame))]
-        return fr, '; sitting on the bus: 10'
+        fr = [("lantern up", at(fig, pose(arms=((-6, 8), (100, 20))), frame))]
+        return fr, '; lantern raised: 10'
     return [], ""
 
 
@@ -134,11 +195,12 @@ def build():
         more, flags = extra_frames(name, fig, frame)
         fr += more
         size = "[1.2, 1.6]" if frame == ADULT else "[1, 1.2]"
-        strip("cast", name.lower(), frame[:2], fr, flags=BASE_FLAGS + flags,
+        strip("cast", name.lower(), frame[:2], fr, flags=BASE_FLAGS + flags, defs=CAST_DEFS,
               serves=f"{name} (extras gallery; Cast_{name} piece); sprite size {size}")
     # portraits of the people (the boy's too)
     will = boy.will()
     for name, fig in [("Will", will)] + [(n, people[n][0]) for n in order]:
         body, defs = portrait(fig)
+        defs += CAST_DEFS
         single("portraits", name.lower(), (96, 96), body, defs=defs,
                serves=f"{name}: dialogue panel and extras gallery (canvas Image 96 x 96)")

@@ -13,7 +13,8 @@ from svg import INK, P, circle, ellipse, group, limb, path, polar, rect, shade, 
 class Person:
     def __init__(self, name, height, skin, hair, hair_style, shirt, pants, shoes,
                  kid=False, outfit="pants", coat=None, sleeves="long", width=1.0,
-                 glasses=False, extras=(), brows="calm", beard=None, tired=False):
+                 glasses=False, extras=(), brows="calm", beard=None, tired=False, hold=None,
+                 cap_color=None, stripes=None, moustache=None, freckles=False, hem=None, coat_len=0.42):
         self.name = name
         self.H = height
         self.kid = kid
@@ -31,6 +32,13 @@ class Person:
         self.brows = brows
         self.beard = beard
         self.tired = tired
+        self.hold = hold              # drawn in the front hand when the pose holds nothing else
+        self.cap_color = cap_color or P["red"]
+        self.stripes = stripes        # colour of bands across the coat or jumper
+        self.moustache = moustache
+        self.freckles = freckles
+        self.hem = hem                # length of a skirt, as a share of the leg
+        self.coat_len = coat_len
         H = height
         if kid:
             self.head_r = 0.17 * H
@@ -103,10 +111,14 @@ class Person:
             out.append(self._coat(hip, sh, lean))
         if "backpack" in self.extras:
             out.append(self._straps(hip, sh, lean))
+        if "satchel" in self.extras:
+            out.append(self._satchel(hip, sh, lean))
         out.append(self._head(head, pose))
         out.append(self._arm(front_arm, back=False, pose=pose))
         if pose.get("front"):
             out.append(pose["front"](self, hip, sh, head, front_arm))
+        elif self.hold and not pose.get("empty"):
+            out.append(self.hold(self, hip, sh, head, front_arm))
         return group(out)
 
     # --- parts --------------------------------------------------------------------------
@@ -152,6 +164,9 @@ class Person:
             inner.append(rect(-tw / 2, -self.lw * 0.3, tw, self.lw * 0.45, shade(self.pants, 0.85), sw=self.ow, rx=2))
         if "stripe" in self.extras:
             inner.append(rect(-tw / 2 + 0.8, -self.torso * 0.55, tw - 1.6, self.torso * 0.12, shade(self.shirt, 1.35), stroke=None))
+        if self.stripes and self.outfit != "coat":
+            for k in range(3):
+                inner.append(rect(-tw / 2 + 0.8, -self.torso * (0.8 - 0.25 * k), tw - 1.6, self.torso * 0.09, self.stripes, stroke=None))
         if "tie" in self.extras:
             inner.append(path(f"M{f(tw*0.22)},{f(-self.torso+2)} l-2,{f(self.torso*0.35)} l2,3 l2,-3 z", fill=P["blood"], sw=1))
         if "apron" in self.extras:
@@ -170,7 +185,7 @@ class Person:
         x, y = hip
         top = -self.torso * 0.45
         flare = pose.get("flare", 0)
-        hem = self.leg * (0.55 if not self.kid else 0.5)
+        hem = self.leg * (self.hem or (0.55 if not self.kid else 0.5))
         d = (f"M{f(-tw*0.5)},{f(top)} L{f(tw*0.5)},{f(top)} L{f(tw*0.85+flare)},{f(hem)} "
              f"Q0,{f(hem+4)} {f(-tw*0.85+flare)},{f(hem)} Z")
         return group([path(d, fill=self.shirt, sw=self.ow),
@@ -180,7 +195,7 @@ class Person:
     def _coat(self, hip, sh, lean):
         tw = self.tw * 1.08
         x, y = hip
-        hem = self.leg * 0.42
+        hem = self.leg * self.coat_len
         top = -self.torso - self.lw * 0.3
         c = self.coat
         d = f"M{f(-tw/2)},{f(top+3)} Q0,{f(top-2)} {f(tw/2)},{f(top+3)} L{f(tw*0.58)},{f(hem)} L{f(-tw*0.58)},{f(hem)} Z"
@@ -188,6 +203,9 @@ class Person:
                  path(f"M{f(tw*0.18)},{f(top+2)} L{f(tw*0.1)},{f(hem)}", stroke=shade(c, 0.7), sw=1.2),
                  path(f"M{f(tw*0.18)},{f(top+2)} l{f(tw*0.22)},{f(self.torso*0.3)}", stroke=shade(c, 0.7), sw=1.2),
                  rect(-tw / 2 + 1, top + 6, tw * 0.22, hem - top - 8, shade(c, 0.85), stroke=None, rx=2)]
+        if self.stripes:
+            for yy in (top + (hem - top) * 0.45, top + (hem - top) * 0.75):
+                items.append(rect(-tw * 0.56, yy, tw * 1.12, 2.6, self.stripes, stroke=None))
         if "stethoscope" in self.extras:
             items.append(path(f"M{f(-tw*0.05)},{f(top+1)} q{f(tw*0.25)},{f(self.torso*0.55)} {f(tw*0.42)},0", stroke="#5c6a78", sw=1.4))
             items.append(circle(tw * 0.15, top + self.torso * 0.58, 1.8, "#9aa6b2", sw=0.8))
@@ -203,6 +221,16 @@ class Person:
                       rect(-self.tw / 2 - w * 0.55, h * 0.45, w * 0.7, h * 0.4, shade(P["wood2"], 0.8), sw=1, rx=2),
                       circle(-self.tw / 2 - w * 0.2, h * 0.5, 1.1, P["lamp"], stroke=None)],
                      transform=f"translate({f(x)},{f(y)}) rotate({f(lean)})")
+
+    def _satchel(self, hip, sh, lean):
+        x, y = hip
+        t = self.torso
+        c = "#8a8060"
+        return (group([path(f"M{f(self.tw*0.3)},{f(-t)} L{f(-self.tw*0.45)},{f(-t*0.15)}", stroke=shade(c, 0.7), sw=2.6),
+                       rect(-self.tw * 0.75, -t * 0.3, self.tw * 0.6, t * 0.55, c, sw=self.ow, rx=2),
+                       rect(-self.tw * 0.75, -t * 0.3, self.tw * 0.6, t * 0.22, shade(c, 0.85), sw=1, rx=2),
+                       circle(-self.tw * 0.45, -t * 0.1, 1.2, P["lamp"], stroke=None)],
+                      transform=f"translate({f(x)},{f(y)}) rotate({f(lean)})"))
 
     def _straps(self, hip, sh, lean):
         x, y = sh
@@ -236,12 +264,18 @@ class Person:
         out.append(path(f"M{P2(0.93, 0.0)} Q{P2(1.13, 0.2)} {P2(0.92, 0.3)}", fill=self.skin, sw=sw * 0.8))
         if self.kid:
             out.append(ellipse(hx + r * 0.62, hy + r * 0.38, r * 0.16, r * 0.1, "#d88a8a", stroke=None, opacity=0.45))
+        if self.freckles:
+            for u, v in ((0.5, 0.28), (0.62, 0.34), (0.74, 0.27), (0.2, 0.3), (0.3, 0.36)):
+                out.append(circle(*U(u, v), r * 0.035, "#a8604a", stroke=None))
         out.append(self._eyes(U, P2, pose.get("eyes", "open")))
         out.append(self._mouth(U, P2, pose.get("mouth", "closed")))
+        if self.moustache:
+            out.append(path(f"M{P2(0.3, 0.4)} Q{P2(0.6, 0.28)} {P2(0.95, 0.42)} Q{P2(0.62, 0.52)} {P2(0.3, 0.4)} Z", fill=self.moustache, sw=1))
         out.append(self._hair_front(U, P2))
         if self.glasses:
             for u in (0.3, 0.72):
                 out.append(circle(*U(u, -0.02), r * 0.2, "none", stroke="#1c1822", sw=1.1))
+                out.append(path(f"M{P2(u - 0.1, -0.12)} l{f(r*0.08)},{f(-r*0.04)}", stroke="#ffffff", sw=0.9, opacity=0.8))
             out.append(path(f"M{P2(0.5, -0.04)} L{P2(0.52, -0.04)} M{P2(0.1, -0.05)} L{P2(-0.2, -0.1)}", stroke="#1c1822", sw=1.1))
         if "beanie" in self.extras:
             out.append(self._beanie(U, P2))
@@ -304,8 +338,11 @@ class Person:
         if s == "long":
             return path(f"M{P2(-0.6, -0.9)} Q{P2(-1.35, -0.2)} {P2(-1.05, 1.35)} L{P2(-0.2, 1.2)} L{P2(0.0, 0.2)} Z", fill=c, sw=self.ow)
         if s == "pigtails":
-            return ellipse(*U(-1.0, 0.35), self.head_r * 0.28, self.head_r * 0.5, c, sw=self.ow) + \
-                ellipse(*U(-0.55, 0.75), self.head_r * 0.24, self.head_r * 0.42, shade(c, 0.8), sw=self.ow)
+            out = ""
+            for k in range(3):  # two braids: one in sight, one behind
+                out += ellipse(*U(-0.95, 0.35 + k * 0.32), self.head_r * 0.2, self.head_r * 0.2, c, sw=self.ow)
+                out += ellipse(*U(-0.55, 0.7 + k * 0.3), self.head_r * 0.17, self.head_r * 0.17, shade(c, 0.8), sw=self.ow)
+            return out
         return ""
 
     def _hair_front(self, U, P2):
@@ -326,7 +363,11 @@ class Person:
                         f"Q{P2(0.5, -0.6)} {P2(0.05, -0.55)} Q{P2(-0.3, -0.3)} {P2(-0.45, 0.45)} Z", fill=c, sw=sw)
         if s == "pigtails":
             return path(f"M{P2(-1.0, 0.2)} C{P2(-1.1, -1.0)} {P2(0.3, -1.45)} {P2(1.0, -0.4)} L{P2(0.85, -0.15)} L{P2(0.7, -0.45)} "
-                        f"L{P2(0.5, -0.2)} L{P2(0.35, -0.5)} Q{P2(-0.2, -0.45)} {P2(-0.5, 0.2)} Z", fill=c, sw=sw)
+                        f"L{P2(0.5, -0.2)} L{P2(0.35, -0.5)} Q{P2(-0.2, -0.45)} {P2(-0.5, 0.2)} Z", fill=c, sw=sw) + \
+                rect(*U(-0.15, -0.98), self.head_r * 0.32, self.head_r * 0.16, P["red"], sw=0.8)
+        if s == "shaved":
+            return path(f"M{P2(-1.0, 0.1)} C{P2(-1.05, -0.95)} {P2(0.35, -1.3)} {P2(0.95, -0.45)} Q{P2(0.2, -0.85)} {P2(-0.4, -0.2)} L{P2(-0.6, 0.15)} Z",
+                        fill=c, stroke=None, opacity=0.55)
         if s == "bald":
             return path(f"M{P2(-0.98, 0.3)} Q{P2(-1.1, -0.3)} {P2(-0.7, -0.55)} L{P2(-0.45, -0.2)} Q{P2(-0.6, 0.1)} {P2(-0.5, 0.4)} Z", fill=c, sw=sw)
         if s == "spiky":
@@ -353,7 +394,7 @@ class Person:
             circle(*U(-0.15, -1.28), self.head_r * 0.24, P["amber"], sw=sw)
 
     def _cap(self, U, P2):
-        c = P["red"]
+        c = self.cap_color
         sw = self.ow
         return path(f"M{P2(-1.02, -0.2)} C{P2(-1.0, -1.3)} {P2(0.9, -1.35)} {P2(0.98, -0.35)} Z", fill=c, sw=sw) + \
             path(f"M{P2(0.6, -0.42)} Q{P2(1.3, -0.5)} {P2(1.55, -0.2)} L{P2(0.9, -0.2)} Z", fill=shade(c, 0.7), sw=sw) + \

@@ -15,9 +15,10 @@ import sheets  # noqa: E402
 import boy  # noqa: E402
 import cast  # noqa: E402
 import beings  # noqa: E402
+import places_list  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-BUILDERS = [boy, cast, beings]
+BUILDERS = [boy, cast, beings, places_list]
 BEGIN = "<!-- catalogue: written by tools/art/make.py -->"
 END = "<!-- end of catalogue -->"
 
