@@ -19,8 +19,18 @@ import places_list  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILDERS = [boy, cast, beings, places_list]
-BEGIN = "<!-- catalogue: written by tools/art/make.py -->"
-END = "<!-- end of catalogue -->"
+BLOCKS = [("<!-- palette: written by tools/art/make.py -->", "<!-- end of palette -->", "palette"),
+          ("<!-- catalogue: written by tools/art/make.py -->", "<!-- end of catalogue -->", "catalogue")]
+
+
+def palette():
+    from svg import PALETTE
+    rows = ["| Name | Hex | | Name | Hex |", "|---|---|---|---|---|"]
+    items = list(PALETTE.items())
+    half = (len(items) + 1) // 2
+    for (a, av), b in zip(items[:half], items[half:] + [("", "")]):
+        rows.append(f"| `{a}` | `{av}` | | " + (f"`{b[0]}` | `{b[1]}` |" if b[0] else " | |"))
+    return "\n".join(rows)
 
 
 def catalogue():
@@ -52,13 +62,16 @@ def main(argv):
     readme = os.path.join(ROOT, "art", "README.md")
     if os.path.exists(readme):
         doc = open(readme, encoding="utf-8").read()
-        if BEGIN in doc and END in doc:
-            new = doc[:doc.index(BEGIN) + len(BEGIN)] + "\n\n" + catalogue() + "\n\n" + doc[doc.index(END):]
-            if check and new != doc:
-                stale.append("art/README.md")
-            elif not check and new != doc:
-                with open(readme, "w", encoding="utf-8") as fh:
-                    fh.write(new)
+        new = doc
+        for begin, end, what in BLOCKS:
+            if begin in new and end in new:
+                text = palette() if what == "palette" else catalogue()
+                new = new[:new.index(begin) + len(begin)] + "\n\n" + text + "\n\n" + new[new.index(end):]
+        if check and new != doc:
+            stale.append("art/README.md")
+        elif not check and new != doc:
+            with open(readme, "w", encoding="utf-8") as fh:
+                fh.write(new)
     if stale:
         print("out of date (run tools/art/make.py): " + ", ".join(stale), file=sys.stderr)
         return 1
