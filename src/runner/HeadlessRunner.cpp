@@ -100,9 +100,8 @@ namespace {
 
 // Runs one script event before its frame. Throws ScriptError for a tester's mistake.
 void apply(Engine& engine, const InputEvent& e, const std::string& label, std::ostream& out) {
-    auto fail = [&](const std::string& what) {
-        return ScriptError(label + ":" + std::to_string(e.line) + ": " + what);
-    };
+    const std::string& file = e.file.empty() ? label : e.file;
+    auto fail = [&](const std::string& what) { return ScriptError(file + ":" + std::to_string(e.line) + ": " + what); };
     auto note = [&](const std::string& what) {
         engine.log().write("input line " + std::to_string(e.line) + ": " + what);
     };
@@ -196,6 +195,12 @@ void apply(Engine& engine, const InputEvent& e, const std::string& label, std::o
         case V::DumpObject:
             out << dumpObject(engine, e.target).dump() << '\n';
             return;
+        case V::ExpectScene:
+            if (engine.activeSceneName() != e.value)
+                throw ExpectationFailed(file + ":" + std::to_string(e.line) + ": expected the scene '" + e.value +
+                                        "' after frame " + std::to_string(e.frame) + ", but it is '" +
+                                        engine.activeSceneName() + "'");
+            return;
     }
 }
 
@@ -209,8 +214,16 @@ bool readInputScript(const std::string& file, std::vector<InputEvent>& events, s
     }
     std::ostringstream s;
     s << in.rdbuf();
+    // Included segments are read the same way as the script itself.
+    auto readIncluded = [](const std::string& path) {
+        std::ifstream f(path, std::ios::binary);
+        if (!f) throw ScriptError(path + ": cannot read the input script");
+        std::ostringstream text;
+        text << f.rdbuf();
+        return text.str();
+    };
     try {
-        events = parseInputScript(s.str(), file);
+        events = parseInputScript(s.str(), file, readIncluded);
     } catch (const ScriptError& e) {
         err << "error: " << e.what() << '\n';
         return false;
@@ -223,7 +236,8 @@ void ScriptPlayer::before(Engine& engine, uint64_t frame, std::ostream& out) {
     dumps_.clear();
     for (; next_ < events_.size() && events_[next_].frame == frame; ++next_) {
         const InputEvent& e = events_[next_];
-        if (e.verb == InputEvent::Verb::Dump || e.verb == InputEvent::Verb::DumpObject)
+        if (e.verb == InputEvent::Verb::Dump || e.verb == InputEvent::Verb::DumpObject ||
+            e.verb == InputEvent::Verb::ExpectScene)
             dumps_.push_back(&e);
         else
             apply(engine, e, label_, out);
@@ -244,6 +258,9 @@ int ScriptPlayer::playFrame(Engine& engine, uint64_t frame, double dt, std::ostr
             return 1;
         }
         after(engine, out);
+    } catch (const ExpectationFailed& e) {
+        err << "error: " << e.what() << '\n';
+        return 4;
     } catch (const ScriptError& e) {
         err << "error: " << e.what() << '\n';
         return 2;

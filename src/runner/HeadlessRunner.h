@@ -29,7 +29,8 @@ struct RunOptions {
     bool listComponents = false;
 };
 
-/// Exit codes: 0 done, 1 bad scene data, 2 bad input script or command line.
+/// Exit codes: 0 done, 1 bad scene data, 2 bad input script or command line, 4 an `expect`
+/// line of the script did not hold.
 int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
 
 /// {"components":[{"type", "fields":[{"name","type"}], "methods":[{"name","text"}]}]}

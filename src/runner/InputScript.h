@@ -10,9 +10,19 @@
 //   55 set Boy PlayerMove movBool false   assign a field (the value as in scene data)
 //   60 dump                        the state as one JSON line
 //   60 dump Boy                    one object as one JSON line
+//   90 expect scene Scena_1        after frame 90 the active scene must be Scena_1
+//
+// Scripts compose: a segment declares its length, and a replay lists segments one after the
+// other, each starting where the one before ended.
+//
+//   length 600                     this file lasts 600 frames (its events come before that)
+//   include scenes/scena_1.txt     that segment's events, shifted to start at the cursor;
+//                                  the cursor then moves on by the segment's length
+//   +20 dump                       a frame counted from the cursor instead of the file's start
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,10 +34,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// An `expect` line that did not hold: the replay went somewhere else (exit status 4).
+class ExpectationFailed : public ScriptError {
+public:
+    using ScriptError::ScriptError;
+};
+
 struct InputEvent {
-    enum class Verb { Press, Release, Click, KeyDown, KeyUp, Call, Dump, DumpObject, Set };
+    enum class Verb { Press, Release, Click, KeyDown, KeyUp, Call, Dump, DumpObject, Set, ExpectScene };
     uint64_t frame = 0;
     Verb verb = Verb::Dump;
+    std::string file;  // the script file the line is in (an included file names itself)
     int line = 0;
     std::string target;  // path, key, or call target
     std::string type;    // component type (set)
@@ -35,7 +52,13 @@ struct InputEvent {
     std::string value;   // text argument (call) or value as JSON (set)
 };
 
-/// Parses a whole script; throws ScriptError naming the file and the line.
-std::vector<InputEvent> parseInputScript(const std::string& text, const std::string& fileLabel);
+/// Returns the text of the script file at `path`; throws ScriptError when it cannot.
+using ScriptReader = std::function<std::string(const std::string& path)>;
+
+/// Parses a whole script; throws ScriptError naming the file and the line. `include` paths
+/// are relative to the including file's folder and read through `read`; without a reader an
+/// include is an error.
+std::vector<InputEvent> parseInputScript(const std::string& text, const std::string& fileLabel,
+                                         const ScriptReader& read = {});
 
 }  // namespace umbral

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", w.screenshot, "Window: write a PNG of the window after the last frame");
     app.add_option("--bench-frames", w.benchFrames, "Window: run N frames and print frame-time percentiles");
     app.add_option("--font", w.font, "Window: a TrueType font file (default: found through fontconfig)");
+    app.add_flag("--unpaced", w.unpaced, "Window: play the input script's frames as fast as they are drawn");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
