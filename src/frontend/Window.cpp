@@ -280,7 +280,8 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
             work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) / freq * 1000.0);
             cpu.push_back(static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
         }
-        pace(start);
+        // A replay checked in the window need not take as long as playing it did.
+        if (!(wo.unpaced && scripted)) pace(start);
     }
 
     int code = 0;

@@ -9,38 +9,13 @@
 #include <set>
 
 #include "Harness.h"
+#include "WindowRun.h"
 
 namespace umbral::test {
 namespace {
 
 std::string script(const std::string& name) {
     return std::string(UMBRAL_SOURCE_DIR) + "/tests/frontend/scripts/" + name;
-}
-
-std::string slurp(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct Windowed {
-    int code = -1;
-    std::string out, err;
-};
-
-// Runs the game executable in a window on a display of its own.
-Windowed runWindow(const TempDir& dir, const std::string& tag, const std::string& args) {
-    const std::string out = dir.path() + "/" + tag + ".out", err = dir.path() + "/" + tag + ".err";
-    const std::string cmd =
-        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" +
-        std::string(UMBRAL_BINARY) + "' --data '" + sourceData() + "' " + args + " > '" + out + "' 2> '" + err + "'";
-    Windowed w;
-    const int status = std::system(cmd.c_str());
-    w.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    w.out = slurp(out);
-    w.err = slurp(err);
-    return w;
 }
 
 struct Picture {
