@@ -16,9 +16,12 @@ import boy  # noqa: E402
 import cast  # noqa: E402
 import beings  # noqa: E402
 import places_list  # noqa: E402
+import props  # noqa: E402
+import items  # noqa: E402
+import action  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-BUILDERS = [boy, cast, beings, places_list]
+BUILDERS = [boy, cast, beings, places_list, props, items, action]
 BLOCKS = [("<!-- palette: written by tools/art/make.py -->", "<!-- end of palette -->", "palette"),
           ("<!-- catalogue: written by tools/art/make.py -->", "<!-- end of catalogue -->", "catalogue")]
 

@@ -1,0 +1,263 @@
+"""Props: the furniture and the things of the story that stand in front of the places."""
+
+import math
+
+from svg import INK, P, circle, ellipse, group, lin_grad, path, poly, rad_grad, rect, shade, f, line
+from sheets import strip, single
+
+GLOW = rad_grad("pglow", [(0, P["glow"], 0.85), (0.45, P["lamp"], 0.3), (1, P["lamp"], 0)])
+
+
+def bed():
+    w, h = 160, 80
+    return (rect(6, 22, 10, 58, P["wood0"], sw=1.5, rx=3) + rect(144, 38, 10, 42, P["wood0"], sw=1.5, rx=3) +
+            rect(10, 46, 140, 22, P["wood1"], sw=1.5, rx=4) +
+            rect(14, 36, 134, 18, "#d8d2c4", sw=1.5, rx=6) +
+            path("M40,34 Q90,24 150,34 L150,58 Q96,66 40,58 Z", fill="#3a4a7a", sw=1.5) +
+            path("M60,40 q20,-4 40,0 M80,50 q30,-4 60,0", stroke="#4a5a8a", sw=2) +
+            ellipse(28, 38, 16, 8, "#e8e2d4", sw=1.5) + rect(10, 68, 140, 6, "#000000", stroke=None, opacity=0.3))
+
+
+def door(open_):
+    w, h = 80, 128
+    out = [rect(4, 4, 72, 124, P["wood0"], sw=1.5)]
+    if open_:
+        out.append(rect(10, 10, 60, 118, "#07060b", stroke=None))
+        out.append(poly([(10, 10), (26, 16), (26, 122), (10, 128)], P["wood1"], sw=1.5))
+        out.append(circle(22, 70, 2.5, P["lamp"], sw=0.8))
+        out.append(poly([(30, 128), (70, 128), (80, 140), (20, 140)], P["lamp"], stroke=None, opacity=0.0))
+    else:
+        out.append(rect(10, 10, 60, 118, P["wood1"], sw=1.5))
+        out.append(rect(18, 18, 44, 40, "none", stroke=shade(P["wood1"], 0.7), sw=2))
+        out.append(rect(18, 68, 44, 50, "none", stroke=shade(P["wood1"], 0.7), sw=2))
+        out.append(circle(60, 70, 3.5, P["lamp"], sw=1))
+        out.append(rect(12, 12, 8, 114, shade(P["wood1"], 1.15), stroke=None, opacity=0.5))
+    return "".join(out)
+
+
+def lamp_table(on):
+    out = []
+    if on:
+        out.append(ellipse(32, 28, 32, 30, "url(#pglow)", stroke=None))
+    out.append(rect(29, 34, 6, 22, P["grey2"], sw=1.2))
+    out.append(ellipse(32, 58, 14, 4, P["grey1"], sw=1.2))
+    out.append(path("M16,34 L22,12 L42,12 L48,34 Z", fill=P["lamp"] if on else "#6a5a48", sw=1.5))
+    return "".join(out)
+
+
+def street_lamp(on):
+    out = []
+    if on:
+        out.append(ellipse(58, 40, 60, 60, "url(#pglow)", stroke=None))
+        out.append(poly([(46, 46), (70, 46), (110, 236), (6, 236)], P["glow"], stroke=None, opacity=0.12))
+    out.append(rect(14, 30, 8, 206, P["grey0"], sw=1.5) + rect(8, 228, 20, 10, P["grey1"], sw=1.5))
+    out.append(path("M18,32 q0,-18 24,-18 h10", stroke=INK, sw=6) + path("M18,32 q0,-18 24,-18 h10", stroke=P["grey0"], sw=3.5))
+    out.append(path("M44,12 h26 l-4,12 h-18 z", fill=P["grey1"], sw=1.5))
+    out.append(ellipse(57, 26, 9, 3.5, P["glow"] if on else "#4a4a50", stroke=None))
+    return "".join(out)
+
+
+def window(kind):
+    out = [rect(4, 4, 88, 88, "#0b0a1c", sw=1.5)]
+    if kind in ("moon", "storm"):
+        out.append(rect(4, 4, 88, 88, "#141830", stroke=None))
+        if kind == "moon":
+            out.append(circle(64, 28, 12, P["moon"], stroke=None) + circle(64, 28, 22, P["moon"], stroke=None, opacity=0.1))
+        else:
+            out.append(path("M56,8 l-10,26 h10 l-14,30 l24,-36 h-10 l10,-20 z", fill="#e8ecff", stroke=None))
+    if kind == "lit":
+        out.append(rect(4, 4, 88, 88, P["lamp"], stroke=None) + rect(4, 4, 88, 88, "url(#pglow)", stroke=None))
+    out.append(rect(4, 4, 88, 88, "none", stroke=P["wood0"], sw=8) + rect(45, 4, 6, 88, P["wood0"], sw=1.2) + rect(4, 45, 88, 6, P["wood0"], sw=1.2))
+    out.append(rect(0, 0, 96, 96, "none", stroke=INK, sw=1.5))
+    return "".join(out)
+
+
+def locker(state):
+    col = P["blue2"]
+    out = [rect(4, 4, 56, 156, shade(col, 0.7), sw=1.5)]
+    if state == "open":
+        out.append(rect(8, 8, 48, 148, "#0a0a12", stroke=None))
+        out.append(rect(10, 40, 44, 3, P["grey1"], stroke=None))
+        out.append(poly([(4, 4), (-2, 10), (-2, 156), (4, 160)], col, sw=1.5) if False else "")
+        out.append(rect(40, 50, 12, 30, P["wood2"], sw=1, rx=3))  # a coat on its hook
+    else:
+        out.append(rect(8, 8, 48, 148, col, sw=1.5))
+        for k in range(5):
+            y = 18 + k * 7
+            out.append(rect(18, y, 28, 3, "#0e0e18" if state == "hide" else shade(col, 0.55), stroke=None))
+        out.append(rect(46, 80, 6, 18, P["grey3"], sw=0.8))
+        if state == "hide":  # two eyes in the slats: someone inside
+            out.append(circle(27, 26.5, 1.6, P["glow"], stroke=None) + circle(36, 26.5, 1.6, P["glow"], stroke=None))
+    return "".join(out)
+
+
+def table():
+    return (rect(6, 22, 148, 12, P["wood1"], sw=1.5, rx=3) + rect(4, 18, 152, 8, shade(P["wood1"], 1.2), sw=1.5, rx=3) +
+            rect(14, 34, 10, 46, P["wood0"], sw=1.3) + rect(136, 34, 10, 46, P["wood0"], sw=1.3) +
+            rect(24, 34, 112, 6, P["wood0"], sw=1))
+
+
+def chair():
+    return (rect(6, 4, 8, 76, P["wood0"], sw=1.3) + rect(6, 10, 30, 6, P["wood0"], sw=1) + rect(6, 22, 30, 6, P["wood0"], sw=1) +
+            rect(4, 44, 40, 8, P["wood1"], sw=1.3) + rect(36, 52, 7, 28, P["wood0"], sw=1.2) + rect(8, 52, 7, 28, P["wood0"], sw=1.2))
+
+
+def desk():
+    return (rect(4, 30, 112, 10, P["wood1"], sw=1.5) + rect(8, 40, 40, 24, P["wood0"], sw=1.3) + rect(12, 64, 6, 16, P["grey1"], sw=1) +
+            rect(102, 40, 6, 40, P["grey1"], sw=1) + rect(40, 24, 26, 6, "#d8d4c4", sw=1))
+
+
+def television(on):
+    out = [rect(4, 8, 88, 64, "#2a2430", sw=1.5, rx=8), rect(12, 14, 64, 52, "#101418", sw=1.5, rx=6)]
+    if on:
+        out.append(rect(12, 14, 64, 52, "#8aa8c8", stroke=None, rx=6, opacity=0.9))
+        for y in range(16, 64, 4):
+            out.append(rect(13, y, 62, 1.5, "#d8e8f8", stroke=None, opacity=0.4))
+        out.append(ellipse(44, 40, 60, 44, "url(#tvglow)", stroke=None))
+    out.append(circle(84, 24, 3, P["grey2"], sw=1) + circle(84, 36, 3, P["grey2"], sw=1))
+    out.append(path("M30,8 L20,-4 M60,8 L72,-4", stroke=INK, sw=1.5) if False else "")
+    out.append(rect(20, 72, 8, 6, INK, stroke=None) + rect(68, 72, 8, 6, INK, stroke=None))
+    return "".join(out)
+
+
+def mirror_frame():
+    # the frame only: the glass is left open for the reflection drawn behind it
+    d = "M0,0 H96 V128 H0 Z M14,14 V114 H82 V14 Z"
+    return (path(d, fill=P["wood1"], sw=1.5, fill_rule="evenodd") +
+            path("M6,6 H90 V122 H6 Z", stroke=shade(P["wood1"], 1.3), sw=1.5) +
+            path("M14,14 V114 H82 V14 Z", stroke=INK, sw=2) +
+            circle(48, 7, 3, P["lamp"], sw=0.8) + circle(48, 121, 3, P["lamp"], sw=0.8))
+
+
+def padlock(open_):
+    out = []
+    sy = -6 if open_ else 6
+    out.append(path(f"M26,{60 + sy} V{34 + sy} Q26,{8 + sy} 48,{8 + sy} Q70,{8 + sy} 70,{34 + sy} V{60 + sy}", stroke=INK, sw=13))
+    out.append(path(f"M26,{60 + sy} V{34 + sy} Q26,{8 + sy} 48,{8 + sy} Q70,{8 + sy} 70,{34 + sy} V{60 + sy}", stroke=P["grey3"], sw=9))
+    out.append(rect(8, 56, 80, 66, "#8a6a2a", sw=2, rx=10))
+    out.append(rect(12, 60, 72, 8, "#b08a3a", stroke=None, rx=4))
+    out.append(rect(14, 72, 68, 34, "#2a2018", sw=1.5, rx=3))  # the window where the four wheels show
+    for k in range(1, 4):
+        out.append(rect(14 + k * 17 - 0.75, 72, 1.5, 34, "#8a6a2a", stroke=None))
+    out.append(circle(48, 114, 2.5, INK, stroke=None))
+    return "".join(out)
+
+
+def wheel(d):
+    """One wheel of the padlock showing digit d, drawn as strokes (no font needed)."""
+    segs = {0: "abcdef", 1: "bc", 2: "abged", 3: "abgcd", 4: "fgbc", 5: "afgcd", 6: "afgedc", 7: "abc", 8: "abcdefg", 9: "abcdfg"}[d]
+    x0, y0, w, h = 5, 6, 6, 10
+    pts = {"a": ((x0, y0), (x0 + w, y0)), "b": ((x0 + w, y0), (x0 + w, y0 + h)), "c": ((x0 + w, y0 + h), (x0 + w, y0 + 2 * h)),
+           "d": ((x0, y0 + 2 * h), (x0 + w, y0 + 2 * h)), "e": ((x0, y0 + h), (x0, y0 + 2 * h)), "f": ((x0, y0), (x0, y0 + h)),
+           "g": ((x0, y0 + h), (x0 + w, y0 + h))}
+    out = [rect(0, 0, 16, 34, "#d8d0b8", stroke=None), rect(0, 0, 16, 6, "#000000", stroke=None, opacity=0.3),
+           rect(0, 28, 16, 6, "#000000", stroke=None, opacity=0.3)]
+    for s in segs:
+        out.append(line(list(pts[s]), "#201810", 2.4))
+    return "".join(out)
+
+
+def camera():
+    return (rect(4, 12, 56, 32, P["grey1"], sw=1.5, rx=5) + rect(10, 6, 16, 8, P["grey2"], sw=1.2, rx=2) +
+            circle(36, 28, 12, P["grey0"], sw=1.5) + circle(36, 28, 7, "#2a3a5a", sw=1) + circle(33, 25, 2, "#ffffff", stroke=None, opacity=0.7) +
+            rect(48, 8, 8, 5, P["glow"], sw=1) + rect(4, 20, 56, 3, P["wood1"], stroke=None))
+
+
+def photo_frame(k):
+    bgs = ["#4a5878", "#5a4674", "#4f7050", "#7a5238"]
+    out = [rect(2, 2, 60, 76, P["wood1"], sw=1.5), rect(8, 8, 48, 64, bgs[k], sw=1)]
+    if k == 0:  # a house
+        out.append(poly([(18, 50), (32, 34), (46, 50)], "#2a2430", stroke=None) + rect(20, 50, 24, 16, "#2a2430", stroke=None) + rect(29, 54, 6, 8, P["lamp"], stroke=None))
+    elif k == 1:  # a moon over the tunnel
+        out.append(circle(40, 24, 7, P["moon"], stroke=None) + path("M12,70 V52 Q32,30 52,52 V70 Z", fill="#1a1626", stroke=None))
+    elif k == 2:  # a family of three
+        for x, r, hh in ((20, 5, 30), (32, 4, 24), (44, 5, 30)):
+            out.append(circle(x, 70 - hh - r, r, "#e8c39e", stroke=None) + rect(x - r, 70 - hh, 2 * r, hh, "#2a2430", stroke=None))
+    else:  # the river
+        out.append(path("M8,50 Q20,44 32,50 T56,50 V72 H8 Z", fill="#2a4a6a", stroke=None) + circle(20, 26, 6, P["lamp"], stroke=None, opacity=0.7))
+    return "".join(out)
+
+
+def newspaper():
+    return (poly([(4, 10), (60, 6), (62, 42), (6, 46)], "#d8d2c0", sw=1.5) + path("M10,14 h24 M10,19 h40", stroke="#3a3630", sw=2.5) +
+            rect(10, 24, 18, 14, "#8a8a8a", stroke=None) + path("M32,26 h22 M32,30 h22 M32,34 h18 M10,41 h44", stroke="#6a6660", sw=1.2))
+
+
+def newspaper_page(k):
+    """A page to read, 320 x 400: the headline band is left empty for the translated text."""
+    out = [rect(4, 4, 312, 392, "#dcd6c4", sw=2), rect(16, 16, 288, 44, "#cfc8b4", stroke=None), rect(16, 66, 288, 3, "#3a3630", stroke=None)]
+    out.append(rect(16, 80, 140, 110, "#7a7a7a" if k == 0 else "#8a8478", sw=1))
+    if k == 0:  # the flood photo: the river over the road
+        out.append(path("M16,150 Q60,136 100,150 T156,146 V190 H16 Z", fill="#4a4a4a", stroke=None) + rect(60, 110, 20, 40, "#5a5a5a", stroke=None))
+    else:
+        out.append(circle(86, 130, 26, "#6a6a6a", stroke=None) + rect(60, 156, 52, 34, "#6a6a6a", stroke=None))
+    for y in range(84, 190, 9):
+        out.append(rect(168, y, 136, 3, "#8a8478", stroke=None))
+    for c in range(3):
+        for y in range(204, 380, 9):
+            out.append(rect(16 + c * 98, y, 88 - (12 if y % 5 == 0 else 0), 3, "#8a8478", stroke=None))
+    return "".join(out)
+
+
+def stairs():
+    out = []
+    for k in range(8):
+        out.append(rect(k * 20, 160 - (k + 1) * 20, 160 - k * 20, 20, shade(P["wood1"], 0.8 + k * 0.03), sw=1.3))
+    out.append(path("M4,130 L150,10", stroke=INK, sw=5) + path("M4,130 L150,10", stroke=P["wood2"], sw=3))
+    for k in range(1, 8):
+        out.append(rect(k * 20 - 2, 140 - k * 18 - 10, 3, 24, P["wood0"], stroke=None))
+    return "".join(out)
+
+
+def sink():
+    return (rect(28, 44, 8, 36, "#aab0b8", sw=1.2) + path("M4,26 h56 q0,22 -28,22 q-28,0 -28,-22 z", fill="#c8ced4", sw=1.5) +
+            rect(2, 22, 60, 6, "#d8dee4", sw=1.5, rx=3) + path("M32,22 v-12 h10", stroke=INK, sw=4.5) + path("M32,22 v-12 h10", stroke=P["grey3"], sw=2.5))
+
+
+def bathtub(level):
+    """The bathtub, with the water at level 0 (empty) to 4 (running over)."""
+    out = [path("M8,30 H184 Q184,84 150,88 H42 Q8,84 8,30 Z", fill="#d0d6dc", sw=1.8)]
+    if level:
+        top = 80 - level * 13
+        out.append(path(f"M12,{top} H180 Q178,82 148,84 H44 Q14,82 12,{top} Z", fill="#4a6a8a", stroke=None, opacity=0.9))
+        out.append(rect(14, top, 164, 3, "#8aa8c8", stroke=None, opacity=0.8))
+        if level >= 4:
+            out.append(path("M8,30 q-4,20 -6,60 M184,30 q4,20 6,60", stroke="#6a8aa8", sw=3, opacity=0.8))
+    out.append(rect(4, 26, 184, 8, "#e0e6ec", sw=1.5, rx=4))
+    out.append(path("M150,26 v-16 h14", stroke=INK, sw=5) + path("M150,26 v-16 h14", stroke=P["grey3"], sw=3))
+    out.append(rect(30, 86, 10, 8, "#aab0b8", sw=1) + rect(152, 86, 10, 8, "#aab0b8", sw=1))
+    return "".join(out)
+
+
+def build():
+    single("props", "bed", (160, 80), bed(), serves="the boy's bed; sprite size [2, 1]")
+    strip("props", "door", (80, 128), [("closed", door(False)), ("open", door(True))],
+          flags='closed 0, open 1 (a "puerta" clip, or the door script showing its open object)', serves="every door (Part 5.2); sprite size [1, 1.6]")
+    strip("props", "lamp_table", (64, 64), [("off", lamp_table(False)), ("on", lamp_table(True))], defs=GLOW,
+          flags="off 0, on 1", serves="a bedside or table lamp; sprite size [0.8, 0.8]")
+    strip("props", "street_lamp", (120, 240), [("off", street_lamp(False)), ("on", street_lamp(True))], defs=GLOW,
+          flags="off 0, on 1", serves="a street lamp; sprite size [1.5, 3]")
+    strip("props", "window", (96, 96), [("dark", window("dark")), ("moon", window("moon")), ("storm", window("storm")), ("lit", window("lit"))], defs=GLOW,
+          flags="dark 0, moon 1, lightning 2, lit from inside 3", serves="a window on its own (rooms have theirs in the middle layer); sprite size [1.2, 1.2]")
+    strip("props", "locker", (64, 160), [("closed", locker("closed")), ("open", locker("open")), ("hiding", locker("hide"))],
+          flags='closed 0, open 1, someone hiding 2 ("null" on the boy while he is inside)', serves="the locker to hide in (Part 5.2, Ed's chase); sprite size [0.8, 2]")
+    single("props", "table", (160, 80), table(), serves="a table; sprite size [2, 1]")
+    single("props", "chair", (48, 80), chair(), serves="a chair; sprite size [0.6, 1]")
+    single("props", "desk", (120, 80), desk(), serves="a school desk; sprite size [1.5, 1]")
+    strip("props", "television", (96, 80), [("off", television(False)), ("on", television(True))],
+          defs=rad_grad("tvglow", [(0, "#c8e0ff", 0.5), (1, "#8aa0c8", 0)]), flags="off 0, on 1", serves="the television; sprite size [1.2, 1]")
+    single("props", "mirror_frame", (96, 128), mirror_frame(), serves="the mirror's frame (the glass is open for the reflection); sprite size [1.2, 1.6]")
+    strip("props", "padlock", (96, 128), [("closed", padlock(False)), ("open", padlock(True))],
+          flags='closed 0, open 1 ("mover")', serves="the combination lock's body (Part 5.3); the four wheels sit in its window at x 14-82, y 72-106; sprite size [1.2, 1.6]")
+    strip("props", "padlock_wheel", (16, 34), [(f"digit {d}", wheel(d)) for d in range(10)],
+          flags='"rotar0" ... "rotar9": frame = the digit', serves="one wheel of the padlock (four of them); sprite size [0.2, 0.425]")
+    single("props", "camera", (64, 48), camera(), serves="the photo camera lying in a scene; sprite size [0.8, 0.6]")
+    strip("props", "photo_frame", (64, 80), [(f"picture {k + 1}", photo_frame(k)) for k in range(4)],
+          flags="one frame per picture: cuadro_1 ... cuadro_4", serves="the pictures on the wall of the photo puzzle (Part 5.4); sprite size [0.8, 1]")
+    single("props", "newspaper", (64, 48), newspaper(), serves="the folded newspaper on a table; sprite size [0.8, 0.6]")
+    strip("props", "newspaper_page", (320, 400), [("first page", newspaper_page(0)), ("second page", newspaper_page(1))],
+          flags="page 0 first, then 1; the headline band (y 16-60) is left for the translated text", serves="the newspaper opened (canvas Image 320 x 400)")
+    single("props", "stairs", (160, 160), stairs(), serves="stairs going up to the right; sprite size [2, 2]")
+    single("props", "sink", (64, 80), sink(), serves="a sink; sprite size [0.8, 1]")
+    strip("props", "bathtub", (192, 96), [(f"water {k}", bathtub(k)) for k in range(5)],
+          flags="water level: 0 empty ... 4 running over (a frame track as the water rises)", serves="the bathtub; sprite size [2.4, 1.2]")
