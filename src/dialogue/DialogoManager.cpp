@@ -117,6 +117,7 @@ void DialogoManager::onStart() {
 }
 
 void DialogoManager::onTriggerEnter(const Contact& other) {
+    if (quitarAlCargar) return;
     if (other.tag != "Player") return;
     dialogoBool = true;
     botonInteractive.setActive(true);
@@ -131,6 +132,7 @@ void DialogoManager::onTriggerEnter(const Contact& other) {
 }
 
 void DialogoManager::onTriggerExit(const Contact& other) {
+    if (quitarAlCargar) return;
     if (other.tag != "Player") return;
     // Only the way in closes: the typing, the queue, numerito and any scheduled call carry on.
     dialogoBool = false;
@@ -142,6 +144,7 @@ void DialogoManager::onTriggerExit(const Contact& other) {
 }
 
 void DialogoManager::StartDilogue() {
+    if (quitarAlCargar) return;
     // Once DestroyButtonDialogo has removed the button the missing handle makes "show" a no-op
     // and the call goes on with the rest of its steps.
     botonInteractive.setActive(true);
@@ -252,7 +255,15 @@ void DialogoManager::CloseDialogue() {
     if (objetivoFinalDialogo) objetoFinalDialogo.setActive(true);
     if (descativeButtonInteractive) botonInteractive.setActive(false);
     if (desctiveDialogoPrevio) objectRef().setActive(false);
-    if (deleteDialogoPrevio) engine().destroy(objectRef());
+    if (deleteDialogoPrevio) {
+        if (CargarSceneFinalizar) {
+            // Destroyed now, the object would take its own scene load with it and leave the boy
+            // frozen for ever: it goes deaf at once and goes away when the load is asked for.
+            quitarAlCargar = true;
+        } else {
+            engine().destroy(objectRef());
+        }
+    }
     if (DesactiveObejtoFinal) objetoDesactiveFinal.setActive(false);
     if (CargarSceneFinalizar) {
         if (auto* a = animator.get()) a->setBool(corto ? "fadeCorto" : "fadeInverse", true);
@@ -261,14 +272,22 @@ void DialogoManager::CloseDialogue() {
 }
 
 void DialogoManager::siguienteScena() {
-    if (sceneName.empty()) {
+    if (!Engine::isValidSceneName(sceneName)) {
         logLine(engine(), "DialogoManager on " + object().path() + ": no sceneName to load");
-        return;
+        // No scene will come: give the boy his legs back and lift the fade.
+        if (CargarSceneFinalizar) {
+            if (auto* p = playerMove.get()) p->movBool = true;
+            if (auto* a = animator.get()) a->setBool(corto ? "fadeCorto" : "fadeInverse", false);
+        }
+    } else {
+        engine().loadScene(sceneName);
     }
-    engine().loadScene(sceneName);
+    if (quitarAlCargar) engine().destroy(objectRef());
 }
 
-void DialogoManager::CerraDialogoPorTiempo() { CloseDialogue(); }
+void DialogoManager::CerraDialogoPorTiempo() {
+    if (!quitarAlCargar) CloseDialogue();
+}
 
 void DialogoManager::DesactiveHaciendo() {
     if (auto* a = animatorPlayer.get()) a->setBool("haciendo", false);

@@ -132,8 +132,9 @@ private:
     [[nodiscard]] const std::string& shownText() const;
     void setShownText(std::string text);
     std::string shown_;
-    bool colourWarned = false;  // a short colour list is logged once
-    bool emptyWarned = false;   // so is an empty sentence list
+    bool colourWarned = false;    // a short colour list is logged once
+    bool emptyWarned = false;     // so is an empty sentence list
+    bool quitarAlCargar = false;  // deleteDialogoPrevio on a scene-ending close: deaf, gone at the load
 };
 
 }  // namespace umbral

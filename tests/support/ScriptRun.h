@@ -34,16 +34,8 @@ struct ScriptRun {
     }
 };
 
-/// Runs `script` (a path under tests/) from `scene` (empty: the launch scene) for `frames`.
-inline ScriptRun runScript(const std::string& script, const std::string& saveDir, uint64_t frames,
-                           const std::string& scene = {}) {
-    RunOptions o;
-    o.dataDir = sourceData();
-    o.saveDir = saveDir;
-    o.scene = scene;
-    o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/" + script;
-    o.frames = frames;
-    o.seed = 7;
+/// Runs the headless game with `o` and sorts what it printed.
+inline ScriptRun runScript(const RunOptions& o) {
     ScriptRun run;
     run.result = runHeadless(o);
     std::istringstream lines(run.result.out);
@@ -59,6 +51,20 @@ inline ScriptRun runScript(const std::string& script, const std::string& saveDir
         }  // the dump counts frames from 1
     }
     return run;
+}
+
+/// Runs `script` (a path under tests/) on the shipped data from `scene` (empty: the launch
+/// scene) for `frames`.
+inline ScriptRun runScript(const std::string& script, const std::string& saveDir, uint64_t frames,
+                           const std::string& scene = {}) {
+    RunOptions o;
+    o.dataDir = sourceData();
+    o.saveDir = saveDir;
+    o.scene = scene;
+    o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/" + script;
+    o.frames = frames;
+    o.seed = 7;
+    return runScript(o);
 }
 
 }  // namespace umbral::test
