@@ -40,7 +40,8 @@ void PaginasPeriodicoScript::Paginas1() {
 void PaginasPeriodicoScript::QuitarNullBoton() { NullScreemBoton.setActive(false); }
 
 void PaginasPeriodicoScript::botonSigPagina() {
-    if (!canNextPag) return;
+    // Until the first page is up a press would turn past a headline nobody has read yet.
+    if (!canNextPag || pagina == 0) return;
     if (pagina == 6) {
         pagina = 7;  // the last press closes the paper without a page sound
         return;
