@@ -119,6 +119,8 @@ def main():
     rows = catalogue()
     on_disk = set()
     for d, _, files in os.walk(os.path.join(ROOT, "art")):
+        if os.path.relpath(d, os.path.join(ROOT, "art")).split(os.sep)[0] == "fixture":
+            continue  # the pipeline's own test pictures, not the game's
         for name in files:
             if name.endswith(".svg"):
                 on_disk.add(os.path.relpath(os.path.join(d, name), ROOT).replace(os.sep, "/"))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes every picture source of the game under art/ and the catalogue in art/README.md.
 
-  tools/art/make.py            write art/<group>/<name>.svg and the catalogue
+  tools/art/make.py            write art/<group>/<name>.svg, the catalogue and the cast pieces
   tools/art/make.py --check    fail if a written file differs from what is committed
   tools/art/make.py --only boy write just the sheets whose group or name matches
 """
@@ -19,6 +19,7 @@ import places_list  # noqa: E402
 import props  # noqa: E402
 import items  # noqa: E402
 import action  # noqa: E402
+import pieces  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILDERS = [boy, cast, beings, places_list, props, items, action]
@@ -62,6 +63,8 @@ def main(argv):
         os.makedirs(os.path.dirname(out), exist_ok=True)
         with open(out, "w", encoding="utf-8") as fh:
             fh.write(text)
+    if not only:
+        stale += pieces.write(ROOT, check)
     readme = os.path.join(ROOT, "art", "README.md")
     if os.path.exists(readme):
         doc = open(readme, encoding="utf-8").read()

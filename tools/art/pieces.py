@@ -1,0 +1,134 @@
+"""Scene pieces for the cast: one piece a character (data/pieces/Cast_<Name>.json), a sprite with
+its animation controller, whose clips play the frames of the character's sheet for the flags the
+scripts set. Written from the same table as the sheets' catalogue, so frames and flags agree."""
+
+import json
+import os
+
+IDLE_BLINK = [(0, 0), (3.2, 1), (3.35, 0)]  # eyes closed for a moment every four seconds
+
+
+def loop(flag, frames, length, when=True):
+    n = len(frames)
+    c = {"flag": flag, "loop": True, "length": length,
+         "tracks": [{"target": None, "property": "frame", "keys": [[round(i * length / n, 4), fr] for i, fr in enumerate(frames)]}]}
+    if not when:
+        c["when"] = False
+    return c
+
+
+def keys(flag, pairs, length, looping=True, when=True):
+    c = {"flag": flag, "length": length, "tracks": [{"target": None, "property": "frame", "keys": [[t, fr] for t, fr in pairs]}]}
+    if looping:
+        c["loop"] = True
+    if not when:
+        c["when"] = False
+    return c
+
+
+def hold(flag, frames, step):
+    """Plays the frames once and keeps the last while the flag holds (a very long loop)."""
+    return keys(flag, [(round(i * step, 4), fr) for i, fr in enumerate(frames)], 600)
+
+
+def idle(flag="walk"):
+    return keys(flag, IDLE_BLINK, 4, when=False)
+
+
+ADULT, KID = [1.2, 1.6], [1, 1.2]
+
+# name, sheet, size, flags set at start, clips (in order: later clips win), who
+CAST = [
+    ("Papa", "cast/papa", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3),
+                                  keys("lanza", [(0, 10), (0.25, 11), (0.45, 12), (0.6, 13)], 0.7, looping=False)],
+     "the father; \"lanza\" pitches (Part 6.6)"),
+    ("Mama", "cast/mama", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3),
+                                  loop("limpia", [10, 11, 12, 13], 0.8), hold("OpenPeriodico", [16], 0.1)],
+     "the mother; \"walk\" (MamaScript, PlayerMove's Mama), \"limpia\" (MamaScript2), \"OpenPeriodico\""),
+    ("Nancy", "cast/nancy", KID, [idle(), loop("walk", list(range(2, 8)), 0.6), loop("habla", [8, 9], 0.3)], "Nancy"),
+    ("Doctor", "cast/doctor", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3)], "Doctor Arce"),
+    ("Chuk", "cast/chuk", KID, [idle(), loop("walk", list(range(2, 8)), 0.6), loop("habla", [8, 9], 0.3)], "Chuk"),
+    ("Ithan", "cast/ithan", ADULT, [keys("walk", [(0, 0), (1, 1)], 2, when=False), loop("walk", list(range(2, 8)), 0.8),
+                                    loop("habla", [8, 9], 0.3)],
+     "Ithan in his rocking chair; \"habla\" (IthanScript)"),
+    ("Scott", "cast/scott", KID, [idle(), loop("walk", list(range(2, 8)), 0.6), loop("habla", [8, 9], 0.3)], "Scott with his torch"),
+    ("Stuard", "cast/stuard", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.8), loop("habla", [8, 9], 0.3)], "Stuard with his lantern"),
+    ("Maestra", "cast/maestra", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3)], "the teacher"),
+    ("Ghosty", "cast/ghosty", KID, [idle("Mov"), loop("Mov", [2, 3, 4, 5], 0.8), loop("habla", [6, 7], 0.3)],
+     "Ghosty; \"Mov\" (GhostMove)"),
+    ("Pronch", "boss/pronch", [2.4, 2.4], [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3),
+                                           hold("saltar", [13, 14], 0.15), hold("caer", [15, 16], 0.2),
+                                           keys("pegar", [(0, 10), (0.15, 11), (0.35, 12)], 0.5, looping=False),
+                                           loop("hit", [18, 19, 20], 0.3)],
+     "the boss (PronchJefe): \"walk\", \"saltar\", \"caer\", \"pegar\", \"hit\" (burning)"),
+    ("PronchFEO", "boss/pronch_feo", [2.4, 2.4], [idle(), loop("walk", list(range(2, 8)), 0.8), loop("habla", [8, 9], 0.3),
+                                                  keys("pegar", [(0, 10), (0.15, 11), (0.35, 12)], 0.5, looping=False),
+                                                  hold("ruge", [13], 0.1)],
+     "Pronch as he is (the gallery's number 7, the second phase); \"ruge\" roars"),
+    ("Ed", "creatures/ed", [2, 2], [idle(), loop("walk", list(range(2, 8)), 0.8), loop("run", list(range(8, 14)), 0.4),
+                                    keys("atrapa", [(0, 14), (0.15, 15), (0.3, 16)], 0.45, looping=False)],
+     "Ed (FuncionalidadEd): \"walk\"; \"run\" and \"atrapa\" (catch) are for the scenes to set"),
+]
+
+CREATURES = [
+    ("Creature_Eye", "Eye", "creatures/eye", [2, 2], [loop("idle", [0, 1], 1.0), loop("run", [2, 3, 4, 5], 0.4)],
+     "the first eye (OjoScript): \"idle\", \"run\""),
+    ("Creature_EyeUgly", "EyeUgly", "creatures/eye_ugly", [2, 2], [loop("run", [2, 3, 4, 5], 0.4), loop("shockfijo", [6, 7], 0.2)],
+     "the second eye (OjoFeoScript): \"run\", \"shockfijo\""),
+    ("Creature_Worm", "Worm", "creatures/worm", [4, 1.6], [keys("quieto", [(0, 0), (0.15, 1), (0.3, 2), (0.45, 3)], 0.6, when=False)],
+     "the worm, crawling unless \"quieto\" is set"),
+]
+
+
+def piece(root, sheet, size, clips, who, order):
+    return {
+        "description": f"{who}. A sprite with its frames (art/{sheet}.svg in art/README.md); "
+                       f"include it where the character stands, or as the child of an object that carries "
+                       f"the character's script and trigger area, and point the script's animator and sprite at it.",
+        "objects": [{
+            "name": root,
+            "components": [
+                {"type": "Sprite", "fields": {"image": f"art/{sheet}.png", "size": size, "color": "#ffffff", "order": order}},
+                {"type": "AnimationController", "fields": {"clips": clips}},
+            ],
+        }],
+    }
+
+
+def outputs():
+    out = {}
+    for name, sheet, size, clips, who in CAST:
+        out[f"data/pieces/Cast_{name}.json"] = piece(name, sheet, size, clips, who, 3)
+    for file, root, sheet, size, clips, who in CREATURES:
+        out[f"data/pieces/{file}.json"] = piece(root, sheet, size, clips, who, 4)
+    return {k: dump(v) + "\n" for k, v in out.items()}
+
+
+def dump(v, ind=""):
+    """JSON with objects laid out one key a line and short lists kept on one line."""
+    if isinstance(v, dict):
+        if not v:
+            return "{}"
+        inner = ind + "  "
+        return "{\n" + ",\n".join(f"{inner}{json.dumps(k)}: {dump(x, inner)}" for k, x in v.items()) + "\n" + ind + "}"
+    if isinstance(v, list):
+        flat = json.dumps(v, ensure_ascii=False)
+        if len(flat) <= 100 and not any(isinstance(x, dict) for x in v):
+            return flat
+        inner = ind + "  "
+        return "[\n" + ",\n".join(inner + dump(x, inner) for x in v) + "\n" + ind + "]"
+    return json.dumps(v, ensure_ascii=False)
+
+
+def write(root, check):
+    stale = []
+    for rel, text in outputs().items():
+        path = os.path.join(root, rel)
+        if check:
+            if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
+                stale.append(rel)
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as fh:
+            fh.write(text)
+    return stale
