@@ -24,7 +24,8 @@ import pieces  # noqa: E402
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 BUILDERS = [boy, cast, beings, places_list, props, items, action]
 BLOCKS = [("<!-- palette: written by tools/art/make.py -->", "<!-- end of palette -->", "palette"),
-          ("<!-- catalogue: written by tools/art/make.py -->", "<!-- end of catalogue -->", "catalogue")]
+          ("<!-- catalogue: written by tools/art/make.py -->", "<!-- end of catalogue -->", "catalogue"),
+          ("<!-- pieces: written by tools/art/make.py -->", "<!-- end of pieces -->", "pieces")]
 
 
 def palette():
@@ -71,7 +72,7 @@ def main(argv):
         new = doc
         for begin, end, what in BLOCKS:
             if begin in new and end in new:
-                text = palette() if what == "palette" else catalogue()
+                text = {"palette": palette, "catalogue": catalogue, "pieces": pieces.table}[what]()
                 new = new[:new.index(begin) + len(begin)] + "\n\n" + text + "\n\n" + new[new.index(end):]
         if check and new != doc:
             stale.append("art/README.md")

@@ -132,3 +132,17 @@ def write(root, check):
         with open(path, "w", encoding="utf-8") as fh:
             fh.write(text)
     return stale
+
+
+def table():
+    rows = ["| Piece | Root object | Sheet | Sprite size | Flags (in the order they win: later ones over earlier) |", "|---|---|---|---|---|"]
+    entries = [(f"Cast_{n}", n, sh, size, clips) for n, sh, size, clips, _ in CAST] + \
+              [(file, root, sh, size, clips) for file, root, sh, size, clips, _ in CREATURES]
+    for file, root, sh, size, clips in entries:
+        flags = []
+        for c in clips:
+            fr = [k[1] for k in c["tracks"][0]["keys"]]
+            span = f"{min(fr)}-{max(fr)}" if len(set(fr)) > 1 else f"{fr[0]}"
+            flags.append(f'"{c["flag"]}"' + (" off" if c.get("when") is False else "") + f" {span}")
+        rows.append(f"| `{file}` | `{root}` | `art/{sh}.png` | {size} | {'; '.join(flags)} |")
+    return "\n".join(rows)
