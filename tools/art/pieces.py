@@ -101,6 +101,8 @@ def outputs():
         out[f"data/pieces/Cast_{name}.json"] = piece(name, sheet, size, clips, who, 3)
     for file, root, sheet, size, clips, who in CREATURES:
         out[f"data/pieces/{file}.json"] = piece(root, sheet, size, clips, who, 4)
+    for place in PLACES:
+        out[f"data/pieces/{place_name(place)}.json"] = place_piece(place)
     return {k: dump(v) + "\n" for k, v in out.items()}
 
 
@@ -146,3 +148,53 @@ def table():
             flags.append(f'"{c["flag"]}"' + (" off" if c.get("when") is False else "") + f" {span}")
         rows.append(f"| `{file}` | `{root}` | `art/{sh}.png` | {size} | {'; '.join(flags)} |")
     return "\n".join(rows)
+
+
+def boy_clips():
+    """The boy's clips over art/boy/boy.svg: plain, cap and bag variants, run, act, hide, fall, death."""
+    return [
+        idle(),
+        keys("gorro", [(0, 24), (3.2, 25), (3.35, 24)], 4),
+        keys("bolso", [(0, 32), (3.2, 33), (3.35, 32)], 4),
+        loop("walk", list(range(2, 8)), 0.5),
+        loop("walkgorro", list(range(26, 32)), 0.5),
+        loop("walkbolso", list(range(34, 40)), 0.5),
+        loop("run", list(range(8, 14)), 0.36),
+        hold("haciendo", [14, 16], 0.2),
+        hold("null", [17], 0.1),
+        hold("caer", [18, 19], 0.25),
+        hold("muerto", [20, 21, 22, 23], 0.15),
+    ]
+
+
+BOY_SPRITE = {"image": "art/boy/boy.png", "size": [1, 1.2], "color": "#ffffff", "order": 5}
+
+
+PLACES = ["house_bedroom", "house_hallway", "house_kitchen", "house_living", "street", "school_outside", "school_corridor",
+          "school_classroom", "school_bathroom", "park", "hospital", "basement", "tunnel", "arena", "space", "baseball"]
+LAYERS = [  # name, tiles, tile width in units, sprite order
+    ("Far", 3, 20, -40),
+    ("Mid", 2, 30, -30),
+    ("Near", 2, 30, 20),
+]
+
+
+def place_name(place):
+    return "Place_" + "".join(w.capitalize() for w in place.split("_"))
+
+
+def place_piece(place):
+    root = place_name(place)
+    layers = []
+    for layer, n, w, order in LAYERS:
+        tiles = [{"name": f"T{k}", "position": [round((k - (n - 1) / 2) * w, 3), 0],
+                  "components": [{"type": "Sprite", "fields": {"image": f"art/places/{place}_{layer.lower()}.png", "size": [w, 6],
+                                                               "color": "#ffffff", "order": order}}]}
+                 for k in range(n)]
+        layers.append({"name": layer, "children": tiles})
+    return {
+        "description": f"The place {place} in three depths (art/places/{place}_far, _mid, _near): "
+                       f"include it with its position 1.5 units above the floor the boy walks on; it covers "
+                       f"{LAYERS[1][1] * LAYERS[1][2]} units across, centred on that position.",
+        "objects": [{"name": root, "children": layers}],
+    }

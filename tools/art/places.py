@@ -218,7 +218,7 @@ def shelf(x, y, w, rng):
 
 
 def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, wains=None, lamps=(), far_kind="houses",
-             curtain=None, seed=1, skirt=None, note=""):
+             curtain=None, seed=1, skirt=None, note="", near="room"):
     """A room: the night outside (far), the room with its windows open on it (middle), the dark
     furniture edges between the boy and the camera (near)."""
     rng = Rng(seed)
@@ -249,14 +249,13 @@ def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, w
     items.append(rect(0, 0, MID_W, 14, "#000000", stroke=None, opacity=0.4))
     single("places", f"{name}_mid", (MID_W, H), "".join(items), defs=clip + GLOW_DEFS,
            serves=f"{note}: middle layer, the room itself (parallax 1, moves with the world; windows are see-through)")
-    near_layer(name, "room", Rng(seed + 3), note)
+    near_layer(name, near, Rng(seed + 3), note)
 
 
 def night_view(w, kind, rng):
     body, defs = sky(w, "#0b0a1c", "#2a2547", "sky")
     items = [body, stars(w, rng, 90)]
-    for k in range(int(w / 800)):
-        items.append(moon(k * 800 + 560, 90))
+    items.append(moon(560, 90))
     if kind == "houses":
         items.append(skyline(w, rng, 330, 60, 140, "#1a1730", lit=0.08))
         items.append(trees(w, rng, 360, 14, "#120f22", 120, 200, bare=True))
@@ -289,6 +288,13 @@ def near_layer(name, kind, rng, note):
             items.append(rect(x2, H - 70, 150, 12, "#0c0a14", stroke=None))
             items.append(rect(x2 + 10, H - 60, 10, 60, "#0c0a14", stroke=None))
             items.append(rect(x2 + 130, H - 60, 10, 60, "#0c0a14", stroke=None))
+        elif kind == "beams":
+            # the ceiling's beams and one pillar's edge, dark against the light of the room
+            items.append(rect(ox, 0, 800, 22, "#0a0912", stroke=None))
+            for bx in (ox + 120, ox + 520):
+                items.append(rect(bx, 0, 60, 40, "#0a0912", stroke=None))
+            items.append(rect(ox + 770, 0, 30, H, "#0a0912", stroke=None))
+            items.append(rect(ox + 772, 0, 3, H, "#1a1626", stroke=None))
         elif kind == "plants":
             for k in range(3):
                 bx = ox + rng.uniform(20, 780)

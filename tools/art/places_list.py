@@ -377,15 +377,15 @@ def build():
     interior("house_living", "stripes", "#3a2e40", "boards", P["wood1"], (230,), [d_living], wains="#2e2230", far_kind="houses",
              curtain="#5a2e2e", seed=9, note="the living room")
     interior("school_corridor", "plain", "#3a4a52", "tiles", "#2e3438", (), [d_lockers], far_kind="dark", seed=11,
-             note="the school corridor with its lockers")
+             note="the school corridor with its lockers", near="beams")
     interior("school_classroom", "plain", "#4a4a3e", "boards", P["wood0"], (40, 640), [d_classroom], wains="#3a3428", far_kind="city",
-             seed=13, note="a classroom")
+             seed=13, note="a classroom", near="beams")
     interior("school_bathroom", "tiles", "#34424a", "tiles", "#2e3638", (), [d_bathroom], far_kind="dark", seed=15,
-             note="the school bathroom")
+             note="the school bathroom", near="beams")
     interior("hospital", "plain", "#3e4a50", "tiles", "#2e3638", (), [d_hospital], far_kind="dark", seed=17,
-             note="the hospital corridor")
+             note="the hospital corridor", near="beams")
     interior("basement", "bricks", "#3a3034", "concrete", "#22242a", (), [d_basement], far_kind="dark", seed=19,
-             note="the flooded basement (lay water_surface over its floor)")
+             note="the flooded basement (lay water_surface over its floor)", near="beams")
     outdoor("street", "city", street(), "plants", "the street at night")
     outdoor("school_outside", "city", school_outside(), "plants", "the school from outside")
     mid, d = park()
