@@ -111,6 +111,44 @@ def check(src, entry, tmp):
     return errors
 
 
+def walk_objects(objs):
+    for o in objs:
+        yield o
+        yield from walk_objects(o.get("children", []))
+
+
+def check_pieces(rows):
+    """The art's pieces name real sheets, at their frames' proportions, and play only frames that exist."""
+    import json
+    errors = []
+    folder = os.path.join(ROOT, "data", "pieces")
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        if not (name.startswith("Cast_") or name.startswith("Place_") or name.startswith("Creature_")):
+            continue
+        where = f"data/pieces/{name}"
+        doc = json.load(open(os.path.join(folder, name), encoding="utf-8"))
+        for o in walk_objects(doc.get("objects", [])):
+            comps = {c["type"]: c.get("fields", {}) for c in o.get("components", [])}
+            sprite = comps.get("Sprite")
+            if not sprite or not sprite.get("image"):
+                continue
+            src = "art/" + sprite["image"][len("art/"):-len(".png")] + ".svg"
+            if src not in rows:
+                errors.append(f"{where}: {o['name']} shows {sprite['image']}, which no catalogued sheet makes")
+                continue
+            w, h, fw, fh = rows[src]
+            sw, sh = sprite["size"]
+            if abs(sw / sh - fw / fh) > 0.01:
+                errors.append(f"{where}: {o['name']} is {sw} × {sh} units, its frames are {fw} × {fh} px")
+            for clip in comps.get("AnimationController", {}).get("clips", []):
+                for t in clip.get("tracks", []):
+                    if t["property"] == "frame":
+                        for key in t["keys"]:
+                            if not 0 <= key[1] < w // fw:
+                                errors.append(f"{where}: clip \"{clip['flag']}\" plays frame {key[1]}; {src} has {w // fw}")
+    return errors
+
+
 def main():
     errors = []
     r = subprocess.run([sys.executable, os.path.join(ROOT, "tools", "art", "make.py"), "--check"], capture_output=True, text=True)
@@ -129,6 +167,7 @@ def main():
     with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(max_workers=2) as pool:
         for errs in pool.map(lambda p: check(p, rows[p], tmp), sorted(rows.keys() & on_disk)):
             errors += errs
+    errors += check_pieces(rows)
     for e in errors:
         print(e, file=sys.stderr)
     print(f"{len(rows)} sheets checked, {len(errors)} problems")
