@@ -38,7 +38,7 @@ def frames_plain(fig):
     fr += [("act", shadow() + at(fig, ACT))]
     fr += [("hide", shadow() + at(fig, HIDE))]
     # fall ("caer"): thrown back, then sat down hard
-    fr += [("fall", at(fig, pose(legs=((40, 20), (60, 30)), arms=((150, 20), (170, 10)), lean=-25, eyes="wide", mouth="scream"), rot=-20, dy=-6)),
+    fr += [("fall", at(fig, pose(legs=((40, 20), (60, 30)), arms=((150, 20), (170, 10)), lean=-25, eyes="wide", mouth="scream"), rot=-20, dy=-1)),
            ("fall", shadow() + at(fig, pose(legs=((88, 10), (95, 20)), arms=((-40, 10), (-30, 20)), lean=-10, eyes="closed", mouth="frown")))]
     # death ("muerto"): knees give, he falls back, lies still
     fr += [("death", shadow() + at(fig, pose(legs=((80, 120), (60, 110)), arms=((10, 10), (20, 20)), lean=20, eyes="wide", mouth="scream"))),
