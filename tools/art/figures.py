@@ -108,7 +108,9 @@ class Person:
             out.append(self._dress(hip, sh, lean, pose))
         out.append(self._torso(hip, sh, lean))
         if self.outfit == "coat":
-            out.append(self._coat(hip, sh, lean))
+            # a long coat folds up over raised knees instead of standing out like a board
+            raised = max(t for t, _ in pose["legs"])
+            out.append(self._coat(hip, sh, lean, fold=min(1.0, max(0.0, (raised - 30) / 50))))
         if "backpack" in self.extras:
             out.append(self._straps(hip, sh, lean))
         if "satchel" in self.extras:
@@ -192,10 +194,10 @@ class Person:
                       path(f"M{f(-tw*0.2)},{f(top+4)} L{f(-tw*0.35+flare)},{f(hem)}", stroke=shade(self.shirt, 0.75), sw=1.2)],
                      transform=f"translate({f(x)},{f(y)}) rotate({f(lean*0.6)})")
 
-    def _coat(self, hip, sh, lean):
+    def _coat(self, hip, sh, lean, fold=0.0):
         tw = self.tw * 1.08
         x, y = hip
-        hem = self.leg * self.coat_len
+        hem = self.leg * (self.coat_len * (1 - fold) + min(self.coat_len, 0.12) * fold)
         top = -self.torso - self.lw * 0.3
         c = self.coat
         d = f"M{f(-tw/2)},{f(top+3)} Q0,{f(top-2)} {f(tw/2)},{f(top+3)} L{f(tw*0.58)},{f(hem)} L{f(-tw*0.58)},{f(hem)} Z"
