@@ -126,6 +126,8 @@ public:
     /// Every component of the scene (not templates), in scene order: depth first, roots in order.
     [[nodiscard]] const std::vector<Component*>& sceneOrder() const;
     [[nodiscard]] const std::vector<ObjectRef>& roots() const { return roots_; }
+    /// The scene's templates: objects kept aside to be cloned, never run.
+    [[nodiscard]] const std::vector<ObjectRef>& templates() const { return templates_; }
     [[nodiscard]] SceneObject* object(const ObjectRef& ref) const;
     [[nodiscard]] size_t objectCount() const { return liveObjects_; }
 
