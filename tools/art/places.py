@@ -12,6 +12,12 @@ FLOOR = 360
 FAR_W, MID_W, NEAR_W = 1600, 2400, 2400
 
 
+def wrapped(body, w):
+    """The layer drawn again one width to each side: whatever overhangs an edge comes back in at
+    the other, so the picture tiles without a seam."""
+    return group([body]) + group([body], transform=f"translate({-w},0)") + group([body], transform=f"translate({w},0)")
+
+
 def sky(w, top, bottom, gid):
     return rect(0, 0, w, H, f"url(#{gid})", stroke=None), lin_grad(gid, [(0, top), (1, bottom)])
 
@@ -224,7 +230,7 @@ def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, w
     rng = Rng(seed)
     # far: what the windows show
     far_items, defs = night_view(FAR_W, far_kind, Rng(seed + 7))
-    single("places", f"{name}_far", (FAR_W, H), far_items, defs=defs,
+    single("places", f"{name}_far", (FAR_W, H), wrapped(far_items, FAR_W), defs=defs,
            serves=f"{note}: far layer, seen through the windows (parallax about 0.3)")
     # middle: the room, one 800 px module three times with its own furniture
     holes = []
@@ -314,5 +320,5 @@ def near_layer(name, kind, rng, note):
             for k in range(4):
                 items.append(circle(ox + rng.uniform(0, 800), rng.uniform(0, H), rng.uniform(1.5, 3.5), "#e0e4f0", stroke=None, opacity=0.7))
                 items.append(line([(ox + rng.uniform(0, 800), rng.uniform(0, H))] * 1 + [(ox + rng.uniform(0, 800), rng.uniform(0, H))], "#c8d0e0", 1, opacity=0.0))
-    single("places", f"{name}_near", (NEAR_W, H), "".join(items),
+    single("places", f"{name}_near", (NEAR_W, H), wrapped("".join(items), NEAR_W),
            serves=f"{note}: near layer, in front of everyone (parallax about 1.3; mostly transparent)")

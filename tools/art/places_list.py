@@ -192,8 +192,8 @@ def outdoor(name, far_kind, mid_items, near_kind, note, defs="", far_override=No
         items, d = far_override
     else:
         items, d = night_view(FAR_W, far_kind, Rng(len(name) * 13))
-    single("places", f"{name}_far", (FAR_W, H), items, defs=d, serves=f"{note}: far layer (parallax about 0.3)")
-    single("places", f"{name}_mid", (MID_W, H), mid_items, defs=GLOW_DEFS + defs, serves=f"{note}: middle layer (parallax 1)")
+    single("places", f"{name}_far", (FAR_W, H), pl.wrapped(items, FAR_W), defs=d, serves=f"{note}: far layer (parallax about 0.3)")
+    single("places", f"{name}_mid", (MID_W, H), pl.wrapped(mid_items, MID_W), defs=GLOW_DEFS + defs, serves=f"{note}: middle layer (parallax 1)")
     near_layer(name, near_kind, Rng(len(name) * 7), note)
 
 
