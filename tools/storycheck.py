@@ -131,9 +131,67 @@ def walk_objects(objs, visit):
         walk_objects(o.get("children"), visit)
 
 
+def resolve_pieces(data, pieces_dir):
+    """The scene with its piece includes replaced by the pieces' objects, as the loader does
+    (docs/scene-format.md, "Pieces"); the loader itself reports bad includes."""
+    cache, templates = {}, []
+
+    def find(roots, path):
+        found, objs = None, roots
+        for name in path.split("/"):
+            found = next((o for o in objs if isinstance(o, dict) and o.get("name") == name), None)
+            if found is None:
+                return None
+            objs = found.setdefault("children", [])
+        return found
+
+    def include(entry, chain):
+        name = entry["piece"]
+        if name in chain or not isinstance(name, str):
+            return []
+        if name not in cache:
+            piece = json.loads((pieces_dir / (name + ".json")).read_text(encoding="utf-8"))
+            cache[name] = objects(piece.get("objects"), chain + [name])
+            templates.extend(objects(piece.get("templates"), chain + [name]))
+        roots = json.loads(json.dumps(cache[name]))
+        for path, change in (entry.get("overrides") or {}).items():
+            o = find(roots, path)
+            for key, value in (change.items() if o is not None else []):
+                if key in ("active", "position", "tag"):
+                    o[key] = value
+                    continue
+                kind, _, nth = key.partition("#")
+                same = [c for c in o.get("components", []) if c.get("type") == kind]
+                if len(same) > int(nth or 0):
+                    same[int(nth or 0)].setdefault("fields", {}).update(value)
+        for path, more in (entry.get("add") or {}).items():
+            o = find(roots, path)
+            if o is not None:
+                o.setdefault("children", []).extend(objects(more, chain))
+        if len(roots) == 1:
+            roots[0].update({k: entry[k] for k in ("name", "position", "active", "tag") if k in entry})
+        return roots
+
+    def objects(entries, chain):
+        out = []
+        for e in entries or []:
+            if isinstance(e, dict) and "piece" in e:
+                out.extend(include(e, chain))
+            else:
+                if isinstance(e, dict) and "children" in e:
+                    e = dict(e, children=objects(e["children"], chain))
+                out.append(e)
+        return out
+
+    data = dict(data, objects=objects(data.get("objects"), []))
+    data["templates"] = objects(data.get("templates"), []) + templates
+    return data
+
+
 def scene_facts(path):
-    """Classes used and exits named by one scene file (its objects and templates)."""
-    data = json.loads(path.read_text(encoding="utf-8"))
+    """Classes used and exits named by one scene file (its objects and templates, the
+    pieces it includes among them)."""
+    data = resolve_pieces(json.loads(path.read_text(encoding="utf-8")), path.parent.parent / "pieces")
     classes, exits = set(), set()
 
     def bindings(value):
