@@ -34,6 +34,7 @@ struct Arena {
         if (mkdtemp(tmpl.data())) save = tmpl;
         EngineOptions o;
         o.dataDir = std::string(UMBRAL_SOURCE_DIR) + "/data";
+        o.sceneDirs = {std::string(UMBRAL_SOURCE_DIR) + "/tests/scenes"};  // the demo scenes are test fixtures
         o.saveDir = save;
         o.seed = 7;
         return o;

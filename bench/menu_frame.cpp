@@ -33,7 +33,7 @@ std::string freshSaveDir() {
 // The shipped launch scene, past the first start: a language was chosen and a chapter is marked.
 struct Menu {
     std::string dir = freshSaveDir();
-    Engine engine{registry(), EngineOptions{std::string(UMBRAL_SOURCE_DIR) + "/data", dir, 1}};
+    Engine engine{registry(), EngineOptions{std::string(UMBRAL_SOURCE_DIR) + "/data", dir, 1, {}}};
     VerificarScene* state = nullptr;
 
     Menu() {

@@ -25,6 +25,7 @@ Registry& registry() {
 void BM_DemoJuegoFrame(benchmark::State& state) {
     EngineOptions o;
     o.dataDir = std::string(UMBRAL_SOURCE_DIR) + "/data";
+    o.sceneDirs = {std::string(UMBRAL_SOURCE_DIR) + "/tests/scenes"};  // the demo scenes are test fixtures
     o.saveDir = "/tmp/umbral-bench-play";
     std::filesystem::create_directories(o.saveDir);
     Engine e(registry(), o);

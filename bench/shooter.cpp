@@ -29,6 +29,7 @@ void BM_ShooterTenMinutes(benchmark::State& state) {
         std::filesystem::remove(saveDir + "/Saved.dat");
         EngineOptions o;
         o.dataDir = std::string(UMBRAL_SOURCE_DIR) + "/data";
+        o.sceneDirs = {std::string(UMBRAL_SOURCE_DIR) + "/tests/scenes"};  // the demo scenes are test fixtures
         o.saveDir = saveDir;
         o.seed = 7;
         Engine engine(registry, o);

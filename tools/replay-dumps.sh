@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays every scene in data/scenes headless, and every input script under tests/ against every
-# scene, and writes each run's dump to OUTDIR: replay-dumps.sh BINARY OUTDIR
+# Plays every scene in data/scenes and every test scene in tests/scenes headless, and every input
+# script under tests/ against every scene, and writes each run's dump to OUTDIR:
+# replay-dumps.sh BINARY OUTDIR
 # Two binaries whose folders compare equal (diff -r) play the same frames, calls and contacts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,14 +16,14 @@ run() {  # name, then the runner's arguments
   local name="$1"
   shift
   mkdir -p "$saves/$name"
-  "$bin" --headless --save-dir "$saves/$name" --dump-state "$@" > "$out/$name.out" 2> /dev/null \
+  "$bin" --headless --scene-dir tests/scenes --save-dir "$saves/$name" --dump-state "$@" > "$out/$name.out" 2> /dev/null \
     || echo "exit $?" >> "$out/$name.out"
 }
 export -f run
 export bin out saves
 jobs="${JOBS:-$(nproc)}"
 {
-  for scene in data/scenes/*.json; do
+  for scene in data/scenes/*.json tests/scenes/*.json; do
     s=$(basename "$scene" .json)
     printf 'run %q --scene %q --frames 1800\n' "$s" "$s"
     for script in $(find tests -path '*/scripts/*.txt' | sort); do

@@ -184,6 +184,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     if (eo.saveDir.empty()) eo.saveDir = platform::preferencePath();
     if (eo.saveDir.empty()) eo.saveDir = defaultSaveDir();
     eo.seed = options.seed;
+    eo.sceneDirs = options.sceneDirs;
     Engine engine(registry, eo);
     engine.log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
     engine.setWebOpener(std::make_unique<platform::SdlWebOpener>());

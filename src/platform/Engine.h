@@ -61,9 +61,10 @@ public:
 };
 
 struct EngineOptions {
-    std::string dataDir = "data";  // scene files: <dataDir>/scenes/<name>.json
+    std::string dataDir = "data";  // scene files: <dataDir>/scenes/<name>.json; pieces: <dataDir>/pieces
     std::string saveDir;           // the persistent data folder
     uint64_t seed = 0;
+    std::vector<std::string> sceneDirs;  // further folders of scene files, looked in first (test fixtures)
 };
 
 class Engine {

@@ -234,7 +234,14 @@ bool Engine::isValidSceneName(const std::string& name) {
     return true;
 }
 
-std::string Engine::scenePath(const std::string& name) const { return options_.dataDir + "/scenes/" + name + ".json"; }
+std::string Engine::scenePath(const std::string& name) const {
+    if (isValidSceneName(name))
+        for (const std::string& dir : options_.sceneDirs) {
+            std::string path = dir + "/" + name + ".json";
+            if (std::ifstream(path).good()) return path;
+        }
+    return options_.dataDir + "/scenes/" + name + ".json";
+}
 
 void Engine::loadScene(const std::string& name) { requestedScene_ = name; }
 

@@ -284,6 +284,7 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     eo.dataDir = options.dataDir;
     eo.saveDir = options.saveDir.empty() ? defaultSaveDir() : options.saveDir;
     eo.seed = options.seed;
+    eo.sceneDirs = options.sceneDirs;
     Engine engine(registry, eo);
     engine.log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
 

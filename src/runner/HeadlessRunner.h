@@ -22,6 +22,7 @@ struct RunOptions {
     std::string dataDir = "data";
     std::string saveDir;  // empty: a folder of the game under the user's data folder
     std::string scene;    // empty: the launch scene of <data>/game.json
+    std::vector<std::string> sceneDirs;  // looked in before <data>/scenes (test fixtures)
     uint64_t frames = 600;
     uint64_t seed = 0;
     std::string inputFile;  // empty: no input

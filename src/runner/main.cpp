@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     app.add_option("--data", o.dataDir, "Scene data folder")->capture_default_str();
     app.add_option("--save-dir", o.saveDir, "Persistent data folder (default: the user's data folder)");
     app.add_option("--scene", o.scene, "Start scene (default: the launch scene)");
+    app.add_option("--scene-dir", o.sceneDirs, "A further folder of scene files, looked in before <data>/scenes");
     auto* frames =
         app.add_option("--frames", o.frames, "Frames to run (the window: until it is closed)")->capture_default_str();
     app.add_option("--seed", o.seed, "Random seed")->capture_default_str();

@@ -49,6 +49,8 @@ private:
 
 /// The shipped data folder of the source tree.
 inline std::string sourceData() { return std::string(UMBRAL_SOURCE_DIR) + "/data"; }
+/// The scenes that only tests play (Demo_*); they include the shipped pieces of data/pieces.
+inline std::string fixtureScenes() { return std::string(UMBRAL_SOURCE_DIR) + "/tests/scenes"; }
 
 /// A game with every registered class (plus `extra` ones) on one scene given as JSON text.
 class TestGame {
@@ -61,6 +63,7 @@ public:
         o.dataDir = std::move(dataDir);
         o.saveDir = save_.path();
         o.seed = seed;
+        o.sceneDirs = {fixtureScenes()};
         engine_ = std::make_unique<Engine>(registry_, o);
         if (!sceneJson.empty()) engine_->loadSceneText("Test", sceneJson, "test scene");
     }
@@ -114,6 +117,7 @@ struct RunResult {
 };
 
 inline RunResult runHeadless(RunOptions o) {
+    if (o.sceneDirs.empty()) o.sceneDirs = {fixtureScenes()};
     std::ostringstream out, err;
     RunResult r;
     r.code = umbral::runHeadless(o, out, err);
