@@ -123,14 +123,14 @@ def check_pieces(rows):
     errors = []
     folder = os.path.join(ROOT, "data", "pieces")
     for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
-        if not (name.startswith("Cast_") or name.startswith("Place_") or name.startswith("Creature_")):
+        if not name.endswith(".json"):
             continue
         where = f"data/pieces/{name}"
         doc = json.load(open(os.path.join(folder, name), encoding="utf-8"))
         for o in walk_objects(doc.get("objects", [])):
             comps = {c["type"]: c.get("fields", {}) for c in o.get("components", [])}
             sprite = comps.get("Sprite")
-            if not sprite or not sprite.get("image"):
+            if not sprite or not sprite.get("image", "").startswith("art/") or "size" not in sprite:
                 continue
             src = "art/" + sprite["image"][len("art/"):-len(".png")] + ".svg"
             if src not in rows:
