@@ -1,5 +1,6 @@
 // The shipped boy pieces: each variant walks on the touch controls of the play canvas, raises
-// its own walking flag, and shows the hat or the bag only when it is that variant.
+// its own walking flag, and plays that variant's walking frames of the boy's sheet (the cap and
+// the bag are drawn into their own frames), coming back to that variant's standing frames.
 #include "AnimationController.h"
 #include "Harness.h"
 #include "Sprite.h"
@@ -11,7 +12,8 @@ namespace {
 struct Variant {
     const char* piece;
     const char* walkFlag;
-    float hat, bag;  // opacity while walking
+    int firstWalk, lastWalk;  // the variant's walking frames in art/boy/boy.svg
+    int standing;             // its standing frame
 };
 
 class BoyPieces : public ::testing::TestWithParam<Variant> {};
@@ -31,17 +33,19 @@ TEST_P(BoyPieces, WalkOnTheTouchControlsWithTheirOwnLook) {
     const auto* anim = g.get<AnimationController>("Boy");
     EXPECT_GT(g.find("Boy").get()->position().x, start + 0.2f);
     EXPECT_TRUE(anim->getBool(v.walkFlag));
-    EXPECT_FLOAT_EQ(g.get<Sprite>("Boy/Cabeza/Gorro")->color.a, v.hat);
-    EXPECT_FLOAT_EQ(g.get<Sprite>("Boy/Mochila")->color.a, v.bag);
+    const int walking = g.get<Sprite>("Boy")->frame;
+    EXPECT_GE(walking, v.firstWalk);
+    EXPECT_LE(walking, v.lastWalk);
     g.release("Canvas/Controles/Derecha");
     g.frames(2);
     EXPECT_FALSE(anim->getBool(v.walkFlag));
+    EXPECT_EQ(g.get<Sprite>("Boy")->frame, v.standing);
     EXPECT_FALSE(g.get<PlayerMove>("Boy")->Derbool);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, BoyPieces,
-                         ::testing::Values(Variant{"Boy", "walk", 0, 0}, Variant{"BoyHat", "walkgorro", 1, 0},
-                                           Variant{"BoyBag", "walkbolso", 0, 1}),
+                         ::testing::Values(Variant{"Boy", "walk", 2, 7, 0}, Variant{"BoyHat", "walkgorro", 26, 31, 24},
+                                           Variant{"BoyBag", "walkbolso", 34, 39, 32}),
                          [](const auto& info) { return std::string(info.param.piece); });
 
 }  // namespace
