@@ -102,6 +102,22 @@ def read_map(path):
     return edges, classes
 
 
+# The acts, as the map draws them side by side.
+ACTS = [
+    ("Around the game", ["Scena_Menu", "Scena_Idiomas", "Scena_Extras", "Scena_Ghost"]),
+    ("Act one", ["Scena_0.0.1", "Scena_1", "EntreScena_1y2", "Scena_2", "Scena_3", "Scena_4", "Scena_4y5",
+                 "Scena_5"]),
+    ("Act two", ["Scena_5_1", "Scena_5_2_1", "Scena_5_2_2", "Scena_5_2_3", "Scena_5_2_4", "Scena_5_2_5",
+                 "Scena_5_2_6", "Scena_5_3", "Scena_5_4", "Scena_5_6", "Scena_5_7", "Scena_5_8", "Scena_5_10",
+                 "Scena_5_11", "Scena_5_12", "Scena_5_14", "Scena_5_15", "Scena_5_17", "Scena_6"]),
+    ("Act three", ["Scena_7", "Scena_7y8", "Scena_8", "Scena_9", "Scena_11", "Scena_11y12", "Scena_12",
+                   "Scena_14", "Scena_14 - copia", "Scena_14y15", "Scena_Alternative_1", "Scena_Alternative_3",
+                   "Scena_Alternative_0.1"]),
+    ("The end", ["Scena_15", "Scena_16", "Scena_17", "Scena_18", "Scena_19", "Scena_21", "Scena_Final",
+                 "Scena_21y22", "Scena_22", "Escena1", "Escena2"]),
+]
+
+
 def dot_text(edges):
     out = ["// Written by tools/storycheck.py --write-dot from docs/story.md; do not edit.",
            "digraph story {",
@@ -114,8 +130,19 @@ def dot_text(edges):
         for n in (a, b):
             if n not in seen:
                 seen.append(n)
+    placed = set()
+    for i, (title, names) in enumerate(ACTS):
+        inside = [n for n in names if n in seen]
+        if not inside:
+            continue
+        out.append('  subgraph cluster_%d { label="%s"; style=rounded; color="#999999";' % (i, title))
+        for n in inside:
+            out.append('    "%s";' % n)
+        out.append("  }")
+        placed.update(inside)
     for n in seen:
-        out.append('  "%s";' % n)
+        if n not in placed:
+            out.append('  "%s";' % n)
     for a, b, kind in edges:
         attrs = 'label="%s"' % kind
         if kind in styles:
@@ -300,7 +327,7 @@ def main():
     for name, path in files.items():
         try:
             facts[name] = scene_facts(path)
-        except (ValueError, OSError) as e:
+        except (ValueError, OSError, AttributeError, TypeError) as e:
             errors.append("%s: cannot be read: %s" % (path.relative_to(root), e))
     for name in CATALOGUE:
         if name not in files:
@@ -330,6 +357,10 @@ def main():
         for name in scenes:
             if name in facts and cls not in facts[name][0]:
                 missing.setdefault(name, []).append(cls)
+    # The ghost of a second play-through follows the boy wherever he walks.
+    for name, (classes, _, _) in facts.items():
+        if name in on_map and "PlayerMove" in classes and "Ghost_Activation" not in classes:
+            missing.setdefault(name, []).append("Ghost_Activation")
     for name in CATALOGUE:
         if name in unwritten:
             msg = '"%s" is not yet written' % name

@@ -8,6 +8,7 @@ jobs="${JOBS:-$(nproc)}"
 
 # The scene files against the story's map (docs/story.md); UMBRAL_STORY_STRICT=1 makes
 # unwritten scenes fail too.
+python3 tools/storycheck_test.py
 python3 tools/storycheck.py
 
 tools/build.sh release
