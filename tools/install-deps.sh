@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   # the window front end
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
-  # the pictures: SVG sources rendered to PNG, and their generator
+  # the pictures: SVG sources rendered to PNG by the build, and their generator
   librsvg2-bin python3
   # window tests without a display
   xvfb xauth

@@ -48,6 +48,9 @@ public:
     virtual void onTriggerStay(const Contact& /*other*/) {}
     /// The contact ended: the colliders parted, or one of them was switched off or destroyed.
     virtual void onTriggerExit(const Contact& /*other*/) {}
+    /// Every frame after the delayed calls and routines, when everything has moved (the camera
+    /// follow uses it).
+    virtual void onLateFrame() {}
     /// Immediate-mode interface drawing, once a frame after everything else.
     virtual void onGui(Gui& /*gui*/) {}
     /// The object became active or inactive in the hierarchy (engine parts use this).

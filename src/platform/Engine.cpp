@@ -626,6 +626,13 @@ void Engine::runFrame(double unscaledDelta) {
     }
     runTimers();
     runRoutines();
+    {
+        // By index without a copy: components are only freed at the end of the frame, and a
+        // rebuilt order stays valid to walk.
+        const std::vector<Component*>& list = sceneOrder();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (Component* c = list[i]; live(c)) guarded(*c, "onLateFrame", [&] { c->onLateFrame(); });
+    }
     gui_.clear();
     {
         const std::vector<Component*> list = sceneOrder();

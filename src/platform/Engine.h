@@ -22,8 +22,9 @@
 //   5. pending starts, then onFrame on every live component, in scene order
 //   6. delayed calls that are due, earliest first, first scheduled first on ties
 //   7. timed routines whose wait is over
-//   8. onGui
-//   9. end of frame: destructions that are due, then a requested scene load
+//   8. onLateFrame on every live component, in scene order (the camera follow)
+//   9. onGui
+//  10. end of frame: destructions that are due, then a requested scene load
 #pragma once
 
 #include <any>

@@ -3,15 +3,21 @@
 #include "AnimationController.h"
 #include "Button.h"
 #include "Camera.h"
+#include "CameraFollow.h"
 #include "Canvas.h"
 #include "Collider.h"
+#include "Darkness.h"
 #include "FadeGroup.h"
 #include "Image.h"
+#include "Light.h"
+#include "Parallax.h"
+#include "Particles.h"
 #include "PhysicsBody.h"
 #include "Registry.h"
 #include "SoundSource.h"
 #include "Sprite.h"
 #include "TextLabel.h"
+#include "Vignette.h"
 
 namespace umbral {
 
@@ -27,6 +33,13 @@ void registerPlatformParts(Registry& r) {
     r.add<Camera>();
     r.add<Collider>();
     r.add<PhysicsBody>();
+    // The world's look: the view that follows, depth layers, night and weather.
+    r.add<CameraFollow>();
+    r.add<Parallax>();
+    r.add<Darkness>();
+    r.add<Light>();
+    r.add<Vignette>();
+    r.add<Particles>();
 }
 
 }  // namespace umbral
