@@ -21,6 +21,37 @@ Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 
 
 SDL_FRect toSdl(const view::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// A white texture whose opacity is `alpha(u, v)`, u and v from -1 to 1 across it; smooth
+// when stretched.
+template <class F>
+SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, SDL_ScaleMode scale, F alpha) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2 - 1;
+            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2 - 1;
+            row[x] = (static_cast<uint32_t>(byte(alpha(u, v))) << 24) | 0xffffffu;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, scale);
+    }
+    return t;
+}
+
+// The largest atlas page: big enough for a scene's pictures at 80 pixels a unit, small enough
+// for any phone's graphics.
+constexpr int kPageSide = 2048;
+constexpr int kPadding = 1;  // between pictures, so that no neighbour bleeds into a frame
+
+// The light map is drawn at half the size of what it lights, then stretched smoothly.
+constexpr int kLightDivisor = 2;
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataDir, std::string fontFile)
@@ -32,6 +63,23 @@ Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataD
         return;
     }
     SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);  // smooth when the window is not 800 x 400
+    // Without a graphics processor a smooth stretch costs several times a plain one; the soft
+    // shapes stretched here look the same either way.
+    SDL_RendererInfo info;
+    smooth_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) != "software";
+    const SDL_ScaleMode scale = smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    glow_ = makeTexture(renderer_, 128, 128, scale, [](float u, float v) {
+        const float r2 = u * u + v * v;  // 0 in the middle, 1 on the rim
+        if (r2 >= 1.0f) return 0.0f;
+        const float k = 1.0f - r2;
+        return k * k;
+    });
+    vignette_ = makeTexture(renderer_, static_cast<int>(view::kWidth) / kLightDivisor,
+                            static_cast<int>(view::kHeight) / kLightDivisor, scale, [](float u, float v) {
+                                const float r = std::sqrt((u * u + v * v) / 2.0f);  // 1 in the corners
+                                const float k = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
+                                return k * k * (3 - 2 * k);
+                            });
     if (fontFile_.empty())
         error_ = "no font found";
     else if (!font(20))
@@ -40,8 +88,11 @@ Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataD
 
 Renderer::~Renderer() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
-    for (auto& [k, p] : pictures_)
-        if (p.texture) SDL_DestroyTexture(p.texture);
+    dropPictures();
+    for (auto* cache : {&lightMaps_, &mirrorTextures_})
+        for (auto& [k, t] : *cache) SDL_DestroyTexture(t);
+    if (glow_) SDL_DestroyTexture(glow_);
+    if (vignette_) SDL_DestroyTexture(vignette_);
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (canvas_) SDL_DestroyTexture(canvas_);
@@ -85,34 +136,149 @@ const Renderer::Text* Renderer::text(const view::Item& item) {
     return &texts_.emplace(std::move(key), t).first->second;
 }
 
+std::string Renderer::pathOf(const std::string& file) const {
+    // Only plain relative names under the data folder.
+    if (file.empty() || file[0] == '/' || file.find("..") != std::string::npos) return {};
+    return dataDir_ + "/" + file;
+}
+
+void Renderer::dropPictures() {
+    for (auto& [k, p] : pictures_)
+        if (p.own && p.texture) SDL_DestroyTexture(p.texture);
+    pictures_.clear();
+    for (SDL_Texture* t : pages_) SDL_DestroyTexture(t);
+    pages_.clear();
+}
+
+void Renderer::preparePictures(const std::vector<std::string>& files) {
+    dropPictures();
+    stats_.atlasPages = 0;
+    stats_.loose = 0;
+    struct Loaded {
+        std::string file;
+        SDL_Surface* surface;
+    };
+    std::vector<Loaded> loaded;
+    for (const std::string& f : files) {
+        if (pictures_.count(f)) continue;
+        const std::string path = pathOf(f);
+        SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(path.c_str());
+        SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (raw) SDL_FreeSurface(raw);
+        if (!s) {
+            pictures_[f] = Picture{};  // missing: drawn as its rectangle
+            continue;
+        }
+        if (s->w + kPadding > kPageSide || s->h + kPadding > kPageSide) {
+            Picture p;
+            p.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            p.w = s->w;
+            p.h = s->h;
+            p.own = true;
+            pictures_[f] = p;
+            ++stats_.loose;
+            SDL_FreeSurface(s);
+            continue;
+        }
+        loaded.push_back({f, s});
+    }
+    // Shelves: the tallest pictures first, left to right, a new shelf when a row is full and a
+    // new page when a page is.
+    std::stable_sort(loaded.begin(), loaded.end(),
+                     [](const Loaded& a, const Loaded& b) { return a.surface->h > b.surface->h; });
+    size_t first = 0;
+    while (first < loaded.size()) {
+        int x = 0, y = 0, shelf = 0, usedW = 0;
+        std::vector<std::pair<size_t, SDL_Rect>> placed;
+        size_t i = first;
+        for (; i < loaded.size(); ++i) {
+            SDL_Surface* s = loaded[i].surface;
+            if (x + s->w > kPageSide) {
+                x = 0;
+                y += shelf + kPadding;
+                shelf = 0;
+            }
+            if (y + s->h > kPageSide) break;
+            placed.push_back({i, SDL_Rect{x, y, s->w, s->h}});
+            x += s->w + kPadding;
+            usedW = std::max(usedW, x);
+            shelf = std::max(shelf, s->h);
+        }
+        const int pageW = std::max(1, usedW), pageH = std::max(1, y + shelf);
+        SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, pageW, pageH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Texture* tex = nullptr;
+        if (page) {
+            SDL_FillRect(page, nullptr, 0);
+            for (auto& [index, rect] : placed) {
+                SDL_SetSurfaceBlendMode(loaded[index].surface, SDL_BLENDMODE_NONE);  // copy the alpha as it is
+                SDL_Rect dst = rect;
+                SDL_BlitSurface(loaded[index].surface, nullptr, page, &dst);
+            }
+            tex = SDL_CreateTextureFromSurface(renderer_, page);
+            SDL_FreeSurface(page);
+        }
+        if (tex) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            pages_.push_back(tex);
+            ++stats_.atlasPages;
+        }
+        for (auto& [index, rect] : placed) {
+            Picture p;
+            p.texture = tex;
+            p.x = rect.x;
+            p.y = rect.y;
+            p.w = rect.w;
+            p.h = rect.h;
+            pictures_[loaded[index].file] = p;
+        }
+        first = i;
+    }
+    for (Loaded& l : loaded) SDL_FreeSurface(l.surface);
+}
+
 const Renderer::Picture* Renderer::picture(const std::string& file) {
     if (auto it = pictures_.find(file); it != pictures_.end()) return it->second.texture ? &it->second : nullptr;
+    // Not named when the scene started (a script changed a sprite's picture): on its own.
     Picture p;
-    // Only plain relative names under the data folder.
-    if (file.find("..") == std::string::npos && !file.empty() && file[0] != '/') {
-        p.texture = IMG_LoadTexture(renderer_, (dataDir_ + "/" + file).c_str());
-        if (p.texture) SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
+    if (const std::string path = pathOf(file); !path.empty()) {
+        p.texture = IMG_LoadTexture(renderer_, path.c_str());
+        if (p.texture) {
+            SDL_QueryTexture(p.texture, nullptr, nullptr, &p.w, &p.h);
+            p.own = true;
+            ++stats_.loose;
+        }
     }
     auto& slot = pictures_[file] = p;
     return slot.texture ? &slot : nullptr;
 }
 
-void Renderer::paint(const view::Item& item) {
+void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, bool flipX, bool flipY) {
+    ++stats_.draws;
+    if (texture != bound_) {
+        ++stats_.textureChanges;
+        bound_ = texture;
+    }
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip)
+        SDL_RenderCopyExF(renderer_, texture, src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    else
+        SDL_RenderCopyF(renderer_, texture, src, &dst);
+}
+
+void Renderer::paint(const view::Item& item, const view::Frame& frame) {
     const SDL_Color c{byte(item.color.r), byte(item.color.g), byte(item.color.b), byte(item.color.a)};
     switch (item.kind) {
         case view::Item::Kind::Picture: {
             if (const Picture* p = picture(item.image)) {
                 // A strip holds frames side by side, each with the drawn rectangle's proportions.
-                const float aspect = item.rect.h > 0 ? item.rect.w / item.rect.h : 1.0f;
+                const float aspect = item.aspect > 0 ? item.aspect : item.rect.h > 0 ? item.rect.w / item.rect.h : 1.0f;
                 const int fw = std::clamp(static_cast<int>(std::lround(static_cast<float>(p->h) * aspect)), 1, p->w);
                 const int frames = std::max(1, p->w / fw);
                 const int frame = ((item.frame % frames) + frames) % frames;
-                const SDL_Rect src{frame * fw, 0, fw, p->h};
-                const SDL_FRect dst = toSdl(item.rect);
+                const SDL_Rect src{p->x + frame * fw, p->y, fw, p->h};
                 SDL_SetTextureColorMod(p->texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(p->texture, c.a);
-                SDL_RenderCopyExF(renderer_, p->texture, &src, &dst, 0.0, nullptr,
-                                  item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                copy(p->texture, &src, toSdl(item.rect), item.flipX);
                 return;
             }
             [[fallthrough]];  // a missing picture shows as its rectangle
@@ -123,6 +289,20 @@ void Renderer::paint(const view::Item& item) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             const SDL_FRect r = toSdl(item.rect);
             SDL_RenderFillRectF(renderer_, &r);
+            ++stats_.fills;
+            return;
+        }
+        case view::Item::Kind::Glow: {
+            if (!glow_) return;
+            SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(glow_, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(glow_, c.a);
+            copy(glow_, nullptr, toSdl(item.rect));
+            return;
+        }
+        case view::Item::Kind::Mirror: {
+            if (item.frame >= 0 && static_cast<size_t>(item.frame) < frame.mirrors.size())
+                drawMirror(frame.mirrors[static_cast<size_t>(item.frame)], frame);
             return;
         }
         case view::Item::Kind::Text: {
@@ -137,10 +317,72 @@ void Renderer::paint(const view::Item& item) {
             const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t->w), static_cast<float>(t->h)};
             SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t->texture, c.a);
-            SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+            copy(t->texture, nullptr, dst);
             return;
         }
     }
+}
+
+SDL_Texture* Renderer::target(std::map<std::pair<int, int>, SDL_Texture*>& cache, int w, int h) {
+    const auto key = std::pair{w, h};
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (t) SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    cache[key] = t;
+    return t;
+}
+
+// Multiplies what is drawn on `onto` (w by h pixels) by the ambient light plus the lights,
+// shaded off towards the edges by the vignette: one pass over the picture for all three.
+void Renderer::lightPass(SDL_Texture* onto, int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
+                         float vignette, Color vignetteColor) {
+    SDL_Texture* map = target(lightMaps_, std::max(1, w / kLightDivisor), std::max(1, h / kLightDivisor));
+    if (!map || !glow_) return;
+    SDL_SetRenderTarget(renderer_, map);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(ambient.r), byte(ambient.g), byte(ambient.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
+    SDL_SetTextureAlphaMod(glow_, 255);
+    constexpr float k = 1.0f / kLightDivisor;
+    for (const view::LightSpot& l : lights) {
+        const SDL_FRect dst{(l.x - l.radius) * k, (l.y - l.radius) * k, 2 * l.radius * k, 2 * l.radius * k};
+        // A light stronger than 1 is drawn again over itself (at most four times).
+        float r = l.color.r, g = l.color.g, b = l.color.b;
+        for (int pass = 0; pass < 4 && std::max({r, g, b}) > 0.004f; ++pass) {
+            SDL_SetTextureColorMod(glow_, byte(r), byte(g), byte(b));
+            copy(glow_, nullptr, dst);
+            r -= 1.0f;
+            g -= 1.0f;
+            b -= 1.0f;
+        }
+    }
+    if (vignette > 0.01f && vignette_) {
+        SDL_SetTextureBlendMode(vignette_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(vignette_, byte(vignetteColor.r), byte(vignetteColor.g), byte(vignetteColor.b));
+        SDL_SetTextureAlphaMod(vignette_, byte(vignette));
+        copy(vignette_, nullptr, SDL_FRect{0, 0, static_cast<float>(w) * k, static_cast<float>(h) * k});
+    }
+    SDL_SetRenderTarget(renderer_, onto);
+    SDL_SetTextureBlendMode(map, SDL_BLENDMODE_MOD);
+    const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    copy(map, nullptr, all);
+}
+
+void Renderer::drawMirror(const view::MirrorView& m, const view::Frame& frame) {
+    SDL_Texture* tex = target(mirrorTextures_, m.side, m.side);
+    if (!tex) return;
+    SDL_SetRenderTarget(renderer_, tex);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(m.background.r), byte(m.background.g), byte(m.background.b), 255);
+    SDL_RenderClear(renderer_);
+    for (const view::Item& it : m.items) paint(it, frame);
+    if (m.lit) lightPass(tex, m.side, m.side, frame.ambient, m.lights, 0.0f, {});
+    SDL_SetRenderTarget(renderer_, canvas_);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex, byte(m.tint.r), byte(m.tint.g), byte(m.tint.b));
+    SDL_SetTextureAlphaMod(tex, byte(m.tint.a));
+    copy(tex, nullptr, toSdl(m.surface), false, true);  // upside down: the surface line on top
 }
 
 view::Letterbox Renderer::letterbox() const {
@@ -151,12 +393,25 @@ view::Letterbox Renderer::letterbox() const {
 
 void Renderer::show(const view::Frame& frame) {
     ++frame_;
+    const int loose = stats_.loose, pages = stats_.atlasPages;
+    stats_ = Stats{};
+    stats_.loose = loose;
+    stats_.atlasPages = pages;
+    bound_ = nullptr;
     SDL_SetRenderTarget(renderer_, canvas_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, byte(frame.background.r), byte(frame.background.g), byte(frame.background.b),
                            255);
     SDL_RenderClear(renderer_);
-    for (const view::Item& item : frame.items) paint(item);
+    const size_t worldEnd = std::min(frame.worldEnd, frame.items.size());
+    for (size_t i = 0; i < worldEnd; ++i) paint(frame.items[i], frame);
+    const int w = static_cast<int>(view::kWidth), h = static_cast<int>(view::kHeight);
+    // The vignette darkens the world only, as the night does: it goes into the same pass.
+    const Color white{1, 1, 1, 1};
+    if (frame.dark || frame.vignette > 0.01f)
+        lightPass(canvas_, w, h, frame.dark ? frame.ambient : white, frame.lights, frame.vignette, frame.vignetteColor);
+    for (const view::Item& item : frame.atmosphere) paint(item, frame);
+    for (size_t i = worldEnd; i < frame.items.size(); ++i) paint(frame.items[i], frame);
 
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -1,17 +1,23 @@
 // Paints a view::Frame with the SDL renderer: into an 800 by 400 canvas texture, which is
 // then scaled into the window with black bars (letterboxing). Text comes from one TrueType
-// font at the sizes asked for; pictures from files under the data folder.
+// font at the sizes asked for; pictures from files under the data folder, packed into a few
+// atlas pages when a scene starts so that a frame draws from one or two textures. The world
+// is drawn first, then its night and lights, its weather and vignette, then the interface.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "frontend/SceneView.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
@@ -26,12 +32,27 @@ public:
 
     /// Empty when the renderer is usable; otherwise why not.
     [[nodiscard]] const std::string& error() const { return error_; }
+    /// Packs these pictures (files under the data folder) into atlas pages, dropping the pages
+    /// made before: called when a scene starts, with every picture it names. A picture asked
+    /// for later is loaded on its own.
+    void preparePictures(const std::vector<std::string>& files);
     /// Paints the frame into the canvas and shows it in the window.
     void show(const view::Frame& frame);
     /// Writes the canvas as last shown to a PNG file; false with a reason in `why`.
     bool screenshot(const std::string& file, std::string& why);
     /// Where the canvas sits in the window now.
     [[nodiscard]] view::Letterbox letterbox() const;
+
+    /// What drawing the last frame took: textured draws, changes of texture between them, and
+    /// filled rectangles.
+    struct Stats {
+        int draws = 0;
+        int textureChanges = 0;
+        int fills = 0;
+        int atlasPages = 0;  // pages made by the last preparePictures
+        int loose = 0;       // pictures outside the atlas (too big, or asked for late)
+    };
+    [[nodiscard]] const Stats& stats() const { return stats_; }
 
 private:
     struct Text {
@@ -40,23 +61,39 @@ private:
         uint64_t used = 0;
     };
     struct Picture {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
+        SDL_Texture* texture = nullptr;  // an atlas page or a texture of its own
+        int x = 0, y = 0, w = 0, h = 0;  // where the picture lies in it
+        bool own = false;
     };
     TTF_Font* font(int size);
     const Text* text(const view::Item& item);
     const Picture* picture(const std::string& file);
-    void paint(const view::Item& item);
+    std::string pathOf(const std::string& file) const;
+    void dropPictures();
+    void paint(const view::Item& item, const view::Frame& frame);
+    void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, bool flipX = false, bool flipY = false);
+    SDL_Texture* target(std::map<std::pair<int, int>, SDL_Texture*>& cache, int w, int h);
+    void lightPass(SDL_Texture* onto, int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
+                   float vignette, Color vignetteColor);
+    void drawMirror(const view::MirrorView& mirror, const view::Frame& frame);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* canvas_ = nullptr;
+    SDL_Texture* glow_ = nullptr;      // a soft white disc: lights, fog, embers
+    SDL_Texture* vignette_ = nullptr;  // clear in the middle, opaque white at the edges
+    std::map<std::pair<int, int>, SDL_Texture*> lightMaps_;
+    std::map<std::pair<int, int>, SDL_Texture*> mirrorTextures_;
     std::string dataDir_;
     std::string fontFile_;
     std::string error_;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Text> texts_;
     std::map<std::string, Picture> pictures_;
+    std::vector<SDL_Texture*> pages_;
+    SDL_Texture* bound_ = nullptr;
+    bool smooth_ = true;  // stretch textures smoothly (a graphics processor does it for free)
+    Stats stats_;
     uint64_t frame_ = 0;
 };
 

@@ -5,11 +5,18 @@
 #include "Button.h"
 #include "Camera.h"
 #include "Canvas.h"
+#include "Darkness.h"
 #include "Engine.h"
 #include "FadeGroup.h"
 #include "Image.h"
+#include "Light.h"
+#include "Parallax.h"
+#include "Particles.h"
 #include "Sprite.h"
 #include "TextLabel.h"
+#include "Vignette.h"
+#include "encounters/MirrorReflectionScript.h"
+#include "frontend/Atmosphere.h"
 
 namespace umbral::view {
 
@@ -37,23 +44,130 @@ Color withAlpha(Color c, float fade) {
     return c;
 }
 
+// What the world holds this frame, with each object's fade and its depth layer's shift.
 struct WorldSprite {
     const Sprite* sprite;
     float fade;
+    Vec2 shift;
+    const MirrorReflectionScript* mirror;  // the sprite is a mirror's surface
+};
+struct WorldLight {
+    const Light* light;
+    float fade;
+    Vec2 shift;
+};
+struct WorldParticles {
+    const Particles* particles;
+    float fade;
+    Vec2 shift;
+};
+struct World {
+    std::vector<WorldSprite> sprites;
+    std::vector<WorldLight> lights;
+    std::vector<WorldParticles> particles;
+    std::vector<const SceneObject*> canvases;
 };
 
-void collectWorld(const SceneObject& o, float fade, std::vector<WorldSprite>& out,
-                  std::vector<const SceneObject*>& canvases) {
+void collectWorld(const SceneObject& o, float fade, Vec2 shift, Vec2 camera, World& w) {
     if (!o.activeInHierarchy()) return;
     if (live<Canvas>(o)) {
-        canvases.push_back(&o);
+        w.canvases.push_back(&o);
         return;
     }
     fade *= fadeOf(o);
-    for (const auto& c : o.components())
-        if (const auto* s = dynamic_cast<const Sprite*>(c.get()); s && s->enabled) out.push_back({s, fade});
+    if (const Parallax* p = live<Parallax>(o)) shift = p->shift(camera);
+    const MirrorReflectionScript* mirror = live<MirrorReflectionScript>(o);
+    bool surface = true;  // a mirror's surface is its object's first sprite
+    for (const auto& c : o.components()) {
+        if (!c->enabled) continue;
+        if (const auto* s = dynamic_cast<const Sprite*>(c.get())) {
+            w.sprites.push_back({s, fade, shift, surface ? mirror : nullptr});
+            surface = false;
+        } else if (const auto* l = dynamic_cast<const Light*>(c.get())) {
+            w.lights.push_back({l, fade, shift});
+        } else if (const auto* p = dynamic_cast<const Particles*>(c.get())) {
+            w.particles.push_back({p, fade, shift});
+        }
+    }
     for (const ObjectRef& child : o.children())
-        if (const SceneObject* g = child.get()) collectWorld(*g, fade, out, canvases);
+        if (const SceneObject* g = child.get()) collectWorld(*g, fade, shift, camera, w);
+}
+
+Vec3 shifted(const SceneObject& o, Vec2 shift) {
+    const Vec3 p = o.position();
+    return {p.x + shift.x, p.y + shift.y, p.z};
+}
+
+bool onCanvas(const Rect& r) { return r.x < kWidth && r.y < kHeight && r.x + r.w > 0 && r.y + r.h > 0; }
+
+Item spriteItem(const WorldSprite& w, Rect rect) {
+    const Sprite& s = *w.sprite;
+    Item it;
+    it.kind = s.image.empty() ? Item::Kind::Box : Item::Kind::Picture;
+    it.rect = rect;
+    it.color = withAlpha(s.color, w.fade);
+    it.image = s.image;
+    it.frame = s.frame;
+    it.flipX = s.flipX;
+    if (s.size.y > 0) it.aspect = s.size.x / s.size.y;  // a mirror stretches the rectangle, not the frames
+    return it;
+}
+
+// The lights of the frame, in the pixels of a view that maps world points with `place`.
+template <class Place>
+void lightSpots(const std::vector<WorldLight>& lights, double t, float ppu, Place place, std::vector<LightSpot>& out) {
+    for (const WorldLight& l : lights) {
+        const Light& light = *l.light;
+        const float k = light.intensityAt(t, l.light->object().ref().index()) * l.fade;
+        if (k <= 0.004f || !(light.radius > 0)) continue;
+        const Vec3 p = shifted(light.object(), l.shift);
+        LightSpot spot;
+        const Vec2 c = place(p.x + light.offset.x, p.y + light.offset.y);
+        spot.x = c.x;
+        spot.y = c.y;
+        spot.radius = light.radius * ppu;
+        spot.color = {light.color.r * k, light.color.g * k, light.color.b * k, 1};
+        out.push_back(spot);
+    }
+}
+
+// A mirror's picture: every other selected sprite above the surface line, in the texture's
+// pixels (upright), with the live view's background behind.
+MirrorView mirrorView(const WorldSprite& surface, const Rect& onCanvas, const World& w, const CameraView& cam, double t,
+                      bool dark) {
+    const MirrorReflectionScript& m = *surface.mirror;
+    const Sprite& s = *surface.sprite;
+    MirrorView v;
+    v.surface = onCanvas;
+    v.tint = withAlpha(s.color, surface.fade);
+    v.side = m.ladoTextura();
+    v.lit = dark && !m.disablePixelLights;
+    v.background = cam.background;
+    const Vec3 c = shifted(s.object(), surface.shift);
+    const float x0 = c.x - s.size.x / 2, width = s.size.x, height = s.size.y;
+    const float bottom = c.y + height / 2 + m.clipPlaneOffset, top = bottom + height;
+    if (!(width > 0) || !(height > 0)) return v;
+    const float sx = static_cast<float>(v.side) / width, sy = static_cast<float>(v.side) / height;
+    for (const WorldSprite& o : w.sprites) {
+        if (o.mirror || o.sprite->object().getComponent<MirrorReflectionScript>()) continue;  // no mirror in a mirror
+        if (!m.reflejaOrden(o.sprite->order)) continue;
+        const Vec3 p = shifted(o.sprite->object(), o.shift);
+        const Vec2 size = o.sprite->size;
+        if (p.x + size.x / 2 < x0 || p.x - size.x / 2 > x0 + width || p.y + size.y / 2 < bottom ||
+            p.y - size.y / 2 > top)
+            continue;
+        const Rect r{(p.x - size.x / 2 - x0) * sx, (top - (p.y + size.y / 2)) * sy, size.x * sx, size.y * sy};
+        Item it = spriteItem(o, r);
+        if (it.color.a > kInvisible) v.items.push_back(std::move(it));
+    }
+    if (v.lit)
+        lightSpots(
+            w.lights, t, sx,
+            [&](float x, float y) {
+                return Vec2{(x - x0) * sx, (top - y) * sy};
+            },
+            v.lights);
+    return v;
 }
 
 HAlign halignOf(const std::string& a) {
@@ -130,6 +244,27 @@ CameraView activeCamera(const Engine& engine) {
     return v;
 }
 
+std::vector<std::string> picturesOf(const Engine& engine) {
+    std::vector<std::string> out;
+    std::vector<const SceneObject*> stack;
+    for (const auto* list : {&engine.roots(), &engine.templates()})
+        for (const ObjectRef& r : *list)
+            if (const SceneObject* o = r.get()) stack.push_back(o);
+    while (!stack.empty()) {
+        const SceneObject* o = stack.back();
+        stack.pop_back();
+        for (const auto& c : o->components()) {
+            if (const auto* s = dynamic_cast<const Sprite*>(c.get()); s && !s->image.empty()) out.push_back(s->image);
+            if (const auto* i = dynamic_cast<const Image*>(c.get()); i && !i->image.empty()) out.push_back(i->image);
+        }
+        for (const ObjectRef& k : o->children())
+            if (const SceneObject* g = k.get()) stack.push_back(g);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
 Rect worldToCanvas(const CameraView& cam, Vec3 centre, Vec2 size) {
     const float ppu = kHeight / (2.0f * cam.halfHeight);  // canvas pixels per world unit
     const float cx = kWidth / 2 + (centre.x - cam.x) * ppu;
@@ -140,29 +275,70 @@ Rect worldToCanvas(const CameraView& cam, Vec3 centre, Vec2 size) {
 void build(Engine& engine, Frame& f) {
     f.items.clear();
     f.hits.clear();
+    f.lights.clear();
+    f.atmosphere.clear();
+    f.mirrors.clear();
+    f.dark = false;
+    f.vignette = 0;
     const CameraView cam = activeCamera(engine);
     f.background = cam.background;
+    const double t = engine.time().now();
+    const float ppu = kHeight / (2.0f * cam.halfHeight);
 
-    std::vector<WorldSprite> sprites;
-    std::vector<const SceneObject*> canvases;
+    World w;
     for (const ObjectRef& r : engine.roots())
-        if (const SceneObject* o = r.get()) collectWorld(*o, 1.0f, sprites, canvases);
-    std::stable_sort(sprites.begin(), sprites.end(),
+        if (const SceneObject* o = r.get()) collectWorld(*o, 1.0f, {}, {cam.x, cam.y}, w);
+    std::stable_sort(w.sprites.begin(), w.sprites.end(),
                      [](const WorldSprite& a, const WorldSprite& b) { return a.sprite->order < b.sprite->order; });
-    for (const WorldSprite& w : sprites) {
-        const Sprite& s = *w.sprite;
-        Item it;
-        it.kind = s.image.empty() ? Item::Kind::Box : Item::Kind::Picture;
-        it.rect = worldToCanvas(cam, s.object().position(), s.size);
-        it.color = withAlpha(s.color, w.fade);
-        it.image = s.image;
-        it.frame = s.frame;
-        it.flipX = s.flipX;
-        if (it.color.a > kInvisible && it.rect.x < kWidth && it.rect.y < kHeight && it.rect.x + it.rect.w > 0 &&
-            it.rect.y + it.rect.h > 0)
-            f.items.push_back(std::move(it));
+
+    const Darkness* darkness = engine.findFirst<Darkness>();
+    if (darkness && !darkness->enabled) darkness = nullptr;
+    // A near-white ambient changes nothing: skip the whole pass.
+    if (darkness && std::min({darkness->ambient.r, darkness->ambient.g, darkness->ambient.b}) < 0.995f) {
+        f.dark = true;
+        f.ambient = darkness->ambient;
+        lightSpots(
+            w.lights, t, ppu,
+            [&](float x, float y) {
+                const Rect r = worldToCanvas(cam, {x, y, 0}, {});
+                return Vec2{r.x, r.y};
+            },
+            f.lights);
+        std::erase_if(f.lights, [](const LightSpot& l) {
+            return l.x + l.radius < 0 || l.x - l.radius > kWidth || l.y + l.radius < 0 || l.y - l.radius > kHeight;
+        });
     }
 
+    for (const WorldSprite& ws : w.sprites) {
+        const Sprite& s = *ws.sprite;
+        Item it = spriteItem(ws, worldToCanvas(cam, shifted(s.object(), ws.shift), s.size));
+        if (!onCanvas(it.rect)) continue;
+        const bool shows = it.color.a > kInvisible;
+        const Rect rect = it.rect;
+        if (shows) f.items.push_back(std::move(it));
+        // The surface colour's alpha is the reflection's opacity too.
+        if (ws.mirror && shows) {
+            Item mirror;
+            mirror.kind = Item::Kind::Mirror;
+            mirror.rect = rect;
+            mirror.frame = static_cast<int>(f.mirrors.size());
+            f.mirrors.push_back(mirrorView(ws, rect, w, cam, t, f.dark));
+            mirror.color = f.mirrors.back().tint;
+            f.items.push_back(std::move(mirror));
+        }
+    }
+    f.worldEnd = f.items.size();
+
+    for (const WorldParticles& p : w.particles) {
+        const Vec3 c = shifted(p.particles->object(), p.shift);
+        particleItems(*p.particles, {c.x, c.y}, t, cam, p.fade, f.atmosphere);
+    }
+    if (const Vignette* v = engine.findFirst<Vignette>(); v && v->enabled && v->strength > 0.01f) {
+        f.vignette = std::min(1.0f, v->strength);
+        f.vignetteColor = v->color;
+    }
+
+    std::vector<const SceneObject*>& canvases = w.canvases;
     std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
         return a->getComponent<Canvas>()->order < b->getComponent<Canvas>()->order;
     });

@@ -29,12 +29,15 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct Item {
-    enum class Kind { Box, Picture, Text };
+    // Glow: a soft round spot (fog, embers, dust); Mirror: the reflection `frame` of
+    // Frame::mirrors, drawn over its surface.
+    enum class Kind { Box, Picture, Text, Glow, Mirror };
     Kind kind = Kind::Box;
     Rect rect;
     Color color;        // alpha already multiplied by every fade group above
     std::string image;  // Picture: file under the data folder
     int frame = 0;      // Picture: frame of a strip
+    float aspect = 0;   // Picture: a frame's width over its height (0: the rectangle's)
     bool flipX = false;
     std::string text;  // Text: UTF-8
     int fontSize = 20;
@@ -52,9 +55,38 @@ struct HitArea {
     bool blocks = false;        // a visible picture that stops the pointer reaching what lies below
 };
 
+/// A light in canvas pixels (or a mirror texture's pixels): its colour already times its
+/// intensity of this frame.
+struct LightSpot {
+    float x = 0, y = 0, radius = 0;
+    Color color;
+};
+
+/// A mirror's picture of this frame: what stands above its surface, drawn into a square
+/// texture of `side` pixels (upright: the row nearest the surface at the bottom), then shown
+/// upside down over `surface`, tinted by `tint`.
+struct MirrorView {
+    Rect surface;
+    Color tint;
+    int side = 256;
+    bool lit = false;  // the lights of the live view fall on it too
+    Color background{0, 0, 0, 1};
+    std::vector<Item> items;        // texture pixels, back to front
+    std::vector<LightSpot> lights;  // texture pixels
+};
+
 struct Frame {
     Color background{0, 0, 0, 1};
-    std::vector<Item> items;    // back to front
+    std::vector<Item> items;  // back to front
+    size_t worldEnd = 0;      // items before this are the world's, the interface's from here
+    // Night over the world (Darkness): multiplied by `ambient` except where the lights shine.
+    bool dark = false;
+    Color ambient;
+    std::vector<LightSpot> lights;
+    std::vector<Item> atmosphere;  // particles, over the lit world
+    float vignette = 0;            // opacity of the vignette's colour in the corners
+    Color vignetteColor{0, 0, 0, 1};
+    std::vector<MirrorView> mirrors;
     std::vector<HitArea> hits;  // back to front
 };
 
@@ -66,6 +98,8 @@ struct CameraView {
 
 /// The live camera with the highest depth (the first in scene order on a tie).
 CameraView activeCamera(const Engine& engine);
+/// Every picture the scene's sprites and images name, templates included, each once.
+std::vector<std::string> picturesOf(const Engine& engine);
 /// A world rectangle (centre and size in world units) in canvas pixels.
 Rect worldToCanvas(const CameraView& cam, Vec3 centre, Vec2 size);
 

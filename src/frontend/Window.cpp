@@ -196,6 +196,8 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     }
 
     Controls controls;
+    std::string preparedScene;
+    std::vector<double> draws, changes;
     view::Frame shown;  // what the player sees: pointers hit what was drawn
     std::vector<double> work, cpu;
     if (wo.benchFrames > 0) {
@@ -266,6 +268,11 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         last = start;
         const double dt = fixedFrame || frame == 0 ? kFrame : std::clamp(real, 0.0, 0.25);
         if (const int status = script.playFrame(engine, frame, dt, out, err)) return status;
+        if (engine.activeSceneName() != preparedScene) {
+            // A new scene: its pictures into the atlas before its first frame is drawn.
+            preparedScene = engine.activeSceneName();
+            renderer.preparePictures(view::picturesOf(engine));
+        }
         view::build(engine, shown);
         audio.sync(engine);
         renderer.show(shown);
@@ -280,6 +287,9 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         if (wo.benchFrames > 0) {
             work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) / freq * 1000.0);
             cpu.push_back(static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
+            const Renderer::Stats& st = renderer.stats();
+            draws.push_back(st.draws + st.fills);
+            changes.push_back(st.textureChanges);
         }
         // A replay checked in the window need not take as long as playing it did.
         if (!(wo.unpaced && scripted)) pace(start);
@@ -298,6 +308,10 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         out << "bench: first frame shown at " << firstShown << " ns since the epoch, peak memory then " << firstPeakKiB
             << " KiB\n";
         printBench(out, work, cpu, static_cast<double>(SDL_GetPerformanceCounter() - runStart) / freq);
+        const Renderer::Stats& st = renderer.stats();
+        out << "bench: draws per frame p50 " << percentile(draws, 50) << ", p99 " << percentile(draws, 99)
+            << "; texture changes per frame p50 " << percentile(changes, 50) << ", p99 " << percentile(changes, 99)
+            << "; atlas pages " << st.atlasPages << ", pictures outside it " << st.loose << '\n';
     }
     return code;
 }

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "Harness.h"
 #include "WindowRun.h"
@@ -100,6 +103,116 @@ TEST(Window, PlaysAnInputScriptToTheSameStateAsHeadless) {
     EXPECT_NE(headless.out.find("\"scene\":\"Scena_0.0.1\""), std::string::npos);
     EXPECT_FALSE(headlessSave.empty());
     EXPECT_TRUE(slurp(save + "/Saved.dat") == headlessSave) << "the save files differ";
+}
+
+// The showcase of the look, in a data folder of its own that borrows the game's pictures.
+std::string showcaseData(const TempDir& dir) {
+    const std::string data = dir.path() + "/data";
+    std::filesystem::create_directories(data + "/scenes");
+    std::filesystem::copy_file(std::string(UMBRAL_SOURCE_DIR) + "/tests/frontend/scenes/Look_Showcase.json",
+                               data + "/scenes/Look_Showcase.json");
+    std::filesystem::create_directory_symlink(sourceData() + "/art", data + "/art");
+    return data;
+}
+
+// Where an object of the "dump PATH" lines ended.
+Vec3 dumped(const std::string& out, const std::string& path) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] != '{') continue;
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_object() && j.value("path", "") == path) {
+            const auto& p = j["position"];
+            return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+        }
+    }
+    ADD_FAILURE() << "no dump of " << path << " in:\n" << out;
+    return {};
+}
+
+float luminance(uint32_t px) { return static_cast<float>(((px >> 16) & 255) + ((px >> 8) & 255) + (px & 255)) / 3.0f; }
+
+// Mean luminance of the square of side 2r+1 around a canvas point.
+float patch(const Picture& p, int cx, int cy, int r = 4) {
+    float sum = 0;
+    int n = 0;
+    for (int y = cy - r; y <= cy + r; ++y)
+        for (int x = cx - r; x <= cx + r; ++x)
+            if (x >= 0 && y >= 0 && x < p.w && y < p.h) {
+                sum += luminance(p.pixels[static_cast<size_t>(y * p.w + x)]);
+                ++n;
+            }
+    return n ? sum / static_cast<float>(n) : 0;
+}
+
+TEST(Window, TheShowcaseFollowsTheBoyLightsTheNightAndMirrorsHim) {
+    if (!std::filesystem::exists(sourceData() + "/art/fixture/walker.png")) GTEST_SKIP() << "no pictures built";
+    TempDir dir;
+    const std::string data = showcaseData(dir);
+    const std::string walk = "--scene Look_Showcase --frames 220 --input '" + script("look_walk.txt") + "'";
+    // The same walk three times: as it is, with the boy unseen, with the first lamp off.
+    // Rain, fog and flicker follow game time, so only what was changed may differ.
+    std::ofstream(dir.path() + "/hidden.txt")
+        << slurp(script("look_walk.txt")) << "0 set Boy Sprite color [1, 1, 1, 0]\n";
+    std::ofstream(dir.path() + "/dark.txt")
+        << slurp(script("look_walk.txt")) << "0 set Farola0/Luz Light intensity 0\n";
+    const std::string shots[] = {dir.path() + "/a.png", dir.path() + "/b.png", dir.path() + "/c.png"};
+    const Windowed a = runWindow(dir, "a", walk + " --screenshot '" + shots[0] + "'", data);
+    ASSERT_EQ(a.code, 0) << a.err;
+    const Windowed b = runWindow(
+        dir, "b",
+        "--scene Look_Showcase --frames 220 --input '" + dir.path() + "/hidden.txt' --screenshot '" + shots[1] + "'",
+        data);
+    ASSERT_EQ(b.code, 0) << b.err;
+    const Windowed c = runWindow(
+        dir, "c",
+        "--scene Look_Showcase --frames 220 --input '" + dir.path() + "/dark.txt' --screenshot '" + shots[2] + "'",
+        data);
+    ASSERT_EQ(c.code, 0) << c.err;
+    const Picture pa = load(shots[0]), pb = load(shots[1]), pc = load(shots[2]);
+    expectShowsSomething(pa, "showcase");
+    ASSERT_EQ(pb.pixels.size(), pa.pixels.size());
+    ASSERT_EQ(pc.pixels.size(), pa.pixels.size());
+
+    // The camera followed: it started on the boy at x=-1 and settled on him 5 units on.
+    const Vec3 boy = dumped(a.out, "Boy"), rig = dumped(a.out, "Rig");
+    EXPECT_NEAR(boy.x, 4.0f, 0.05f);
+    EXPECT_NEAR(rig.x, boy.x, 0.05f);
+
+    // The boy's pixels are where the boy is (0.5 x 1 units, 80 px a unit), and his reflection
+    // right under his feet, on the puddle; nothing else changed.
+    const int cx = static_cast<int>(std::lround(400 + (boy.x - rig.x) * 80));
+    const int top = static_cast<int>(std::lround(200 - (boy.y + 0.5f - rig.y) * 80));
+    const int feet = top + 80, puddleBottom = feet + 40;
+    size_t onBoy = 0, onReflection = 0, elsewhere = 0;
+    for (int y = 0; y < pa.h; ++y)
+        for (int x = 0; x < pa.w; ++x) {
+            const size_t i = static_cast<size_t>(y * pa.w + x);
+            if (pa.pixels[i] == pb.pixels[i]) continue;
+            const bool column = x >= cx - 24 && x < cx + 24;
+            if (column && y >= top - 2 && y < feet)
+                ++onBoy;
+            else if (column && y >= feet && y < puddleBottom + 2)
+                ++onReflection;
+            else
+                ++elsewhere;
+        }
+    EXPECT_GT(onBoy, 40u * 80u / 4) << "the boy is hardly drawn where he stands";
+    EXPECT_GT(onReflection, 40u * 40u / 8) << "the puddle under the boy looks like the empty puddle";
+    EXPECT_EQ(elsewhere, 0u) << "the boy changed pixels away from himself and his reflection";
+
+    // The first lamp (x=1, its light at y=1.1, radius 2.4) lights the night around it: a
+    // patch beside it is brighter than with the lamp off, and brighter than the dark 4 units
+    // away; there the lamp changes nothing.
+    const int lampY = static_cast<int>(std::lround(200 - (1.1f - rig.y) * 80));
+    const int nearX = static_cast<int>(std::lround(400 + (1.6f - rig.x) * 80));
+    const int farX = static_cast<int>(std::lround(400 + (5.0f - rig.x) * 80));
+    EXPECT_GT(patch(pa, nearX, lampY), patch(pc, nearX, lampY) + 8);
+    EXPECT_GT(patch(pa, nearX, lampY), patch(pa, farX, lampY) + 8);
+    EXPECT_NEAR(patch(pa, farX, lampY), patch(pc, farX, lampY), 0.5);
+    if (const char* keep = std::getenv("UMBRAL_KEEP_SCREENSHOTS"))
+        std::filesystem::copy_file(shots[0], std::string(keep) + "/showcase.png",
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST(Window, WithoutADisplayItSaysHowToRunHeadless) {
