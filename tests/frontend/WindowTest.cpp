@@ -146,7 +146,7 @@ float patch(const Picture& p, int cx, int cy, int r = 4) {
 }
 
 TEST(Window, TheShowcaseFollowsTheBoyLightsTheNightAndMirrorsHim) {
-    if (!std::filesystem::exists(sourceData() + "/art/fixture/walker.png")) GTEST_SKIP() << "no pictures built";
+    if (!std::filesystem::exists(sourceData() + "/art/boy/boy.png")) GTEST_SKIP() << "no pictures built";
     TempDir dir;
     const std::string data = showcaseData(dir);
     const std::string walk = "--scene Look_Showcase --frames 220 --input '" + script("look_walk.txt") + "'";
@@ -154,8 +154,7 @@ TEST(Window, TheShowcaseFollowsTheBoyLightsTheNightAndMirrorsHim) {
     // Rain, fog and flicker follow game time, so only what was changed may differ.
     std::ofstream(dir.path() + "/hidden.txt")
         << slurp(script("look_walk.txt")) << "0 set Boy Sprite color [1, 1, 1, 0]\n";
-    std::ofstream(dir.path() + "/dark.txt")
-        << slurp(script("look_walk.txt")) << "0 set Farola0/Luz Light intensity 0\n";
+    std::ofstream(dir.path() + "/dark.txt") << slurp(script("look_walk.txt")) << "0 set Farola0 Light intensity 0\n";
     const std::string shots[] = {dir.path() + "/a.png", dir.path() + "/b.png", dir.path() + "/c.png"};
     const Windowed a = runWindow(dir, "a", walk + " --screenshot '" + shots[0] + "'", data);
     ASSERT_EQ(a.code, 0) << a.err;
@@ -179,17 +178,17 @@ TEST(Window, TheShowcaseFollowsTheBoyLightsTheNightAndMirrorsHim) {
     EXPECT_NEAR(boy.x, 4.0f, 0.05f);
     EXPECT_NEAR(rig.x, boy.x, 0.05f);
 
-    // The boy's pixels are where the boy is (0.5 x 1 units, 80 px a unit), and his reflection
-    // right under his feet, on the puddle; nothing else changed.
+    // The boy's pixels are where the boy is (1 x 1.2 units, 80 px a unit), and his reflection
+    // right under his feet, on the puddle (0.35 units deep); nothing else changed.
     const int cx = static_cast<int>(std::lround(400 + (boy.x - rig.x) * 80));
-    const int top = static_cast<int>(std::lround(200 - (boy.y + 0.5f - rig.y) * 80));
-    const int feet = top + 80, puddleBottom = feet + 40;
+    const int top = static_cast<int>(std::lround(200 - (boy.y + 0.6f - rig.y) * 80));
+    const int feet = top + 96, puddleBottom = feet + 28;
     size_t onBoy = 0, onReflection = 0, elsewhere = 0;
     for (int y = 0; y < pa.h; ++y)
         for (int x = 0; x < pa.w; ++x) {
             const size_t i = static_cast<size_t>(y * pa.w + x);
             if (pa.pixels[i] == pb.pixels[i]) continue;
-            const bool column = x >= cx - 24 && x < cx + 24;
+            const bool column = x >= cx - 44 && x < cx + 44;
             if (column && y >= top - 2 && y < feet)
                 ++onBoy;
             else if (column && y >= feet && y < puddleBottom + 2)
@@ -197,18 +196,16 @@ TEST(Window, TheShowcaseFollowsTheBoyLightsTheNightAndMirrorsHim) {
             else
                 ++elsewhere;
         }
-    EXPECT_GT(onBoy, 40u * 80u / 4) << "the boy is hardly drawn where he stands";
-    EXPECT_GT(onReflection, 40u * 40u / 8) << "the puddle under the boy looks like the empty puddle";
+    EXPECT_GT(onBoy, 40u * 96u / 4) << "the boy is hardly drawn where he stands";
+    EXPECT_GT(onReflection, 40u * 28u / 4) << "the puddle under the boy looks like the empty puddle";
     EXPECT_EQ(elsewhere, 0u) << "the boy changed pixels away from himself and his reflection";
 
-    // The first lamp (x=1, its light at y=1.1, radius 2.4) lights the night around it: a
-    // patch beside it is brighter than with the lamp off, and brighter than the dark 4 units
-    // away; there the lamp changes nothing.
-    const int lampY = static_cast<int>(std::lround(200 - (1.1f - rig.y) * 80));
-    const int nearX = static_cast<int>(std::lround(400 + (1.6f - rig.x) * 80));
-    const int farX = static_cast<int>(std::lround(400 + (5.0f - rig.x) * 80));
-    EXPECT_GT(patch(pa, nearX, lampY), patch(pc, nearX, lampY) + 8);
-    EXPECT_GT(patch(pa, nearX, lampY), patch(pa, farX, lampY) + 8);
+    // The first lamp (x=-0.6, y=1.25, radius 2.6) lights the night around it: a patch beside
+    // it is brighter than with the lamp off; 5 units away the lamp changes nothing.
+    const int lampY = static_cast<int>(std::lround(200 - (1.25f - rig.y) * 80));
+    const int nearX = static_cast<int>(std::lround(400 + (0.2f - rig.x) * 80));
+    const int farX = static_cast<int>(std::lround(400 + (4.6f - rig.x) * 80));
+    EXPECT_GT(patch(pa, nearX, lampY), patch(pc, nearX, lampY) + 10);
     EXPECT_NEAR(patch(pa, farX, lampY), patch(pc, farX, lampY), 0.5);
     if (const char* keep = std::getenv("UMBRAL_KEEP_SCREENSHOTS"))
         std::filesystem::copy_file(shots[0], std::string(keep) + "/showcase.png",
