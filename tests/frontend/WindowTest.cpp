@@ -105,16 +105,6 @@ TEST(Window, PlaysAnInputScriptToTheSameStateAsHeadless) {
     EXPECT_TRUE(slurp(save + "/Saved.dat") == headlessSave) << "the save files differ";
 }
 
-// The showcase of the look, in a data folder of its own that borrows the game's pictures.
-std::string showcaseData(const TempDir& dir) {
-    const std::string data = dir.path() + "/data";
-    std::filesystem::create_directories(data + "/scenes");
-    std::filesystem::copy_file(std::string(UMBRAL_SOURCE_DIR) + "/tests/frontend/scenes/Look_Showcase.json",
-                               data + "/scenes/Look_Showcase.json");
-    std::filesystem::create_directory_symlink(sourceData() + "/art", data + "/art");
-    return data;
-}
-
 // Where an object of the "dump PATH" lines ended.
 Vec3 dumped(const std::string& out, const std::string& path) {
     std::istringstream lines(out);
@@ -148,25 +138,19 @@ float patch(const Picture& p, int cx, int cy, int r = 4) {
 TEST(Window, TheShowcaseFollowsTheBoyLightsTheNightAndMirrorsHim) {
     if (!std::filesystem::exists(sourceData() + "/art/boy/boy.png")) GTEST_SKIP() << "no pictures built";
     TempDir dir;
-    const std::string data = showcaseData(dir);
-    const std::string walk = "--scene Look_Showcase --frames 220 --input '" + script("look_walk.txt") + "'";
+    const std::string scene = "--scene-dir '" + fixtureScenes() + "' --scene Look_Showcase --frames 220 --input '";
+    const std::string walk = scene + script("look_walk.txt") + "'";
     // The same walk three times: as it is, with the boy unseen, with the first lamp off.
     // Rain, fog and flicker follow game time, so only what was changed may differ.
     std::ofstream(dir.path() + "/hidden.txt")
         << slurp(script("look_walk.txt")) << "0 set Boy Sprite color [1, 1, 1, 0]\n";
     std::ofstream(dir.path() + "/dark.txt") << slurp(script("look_walk.txt")) << "0 set Farola0 Light intensity 0\n";
     const std::string shots[] = {dir.path() + "/a.png", dir.path() + "/b.png", dir.path() + "/c.png"};
-    const Windowed a = runWindow(dir, "a", walk + " --screenshot '" + shots[0] + "'", data);
+    const Windowed a = runWindow(dir, "a", walk + " --screenshot '" + shots[0] + "'");
     ASSERT_EQ(a.code, 0) << a.err;
-    const Windowed b = runWindow(
-        dir, "b",
-        "--scene Look_Showcase --frames 220 --input '" + dir.path() + "/hidden.txt' --screenshot '" + shots[1] + "'",
-        data);
+    const Windowed b = runWindow(dir, "b", scene + dir.path() + "/hidden.txt' --screenshot '" + shots[1] + "'");
     ASSERT_EQ(b.code, 0) << b.err;
-    const Windowed c = runWindow(
-        dir, "c",
-        "--scene Look_Showcase --frames 220 --input '" + dir.path() + "/dark.txt' --screenshot '" + shots[2] + "'",
-        data);
+    const Windowed c = runWindow(dir, "c", scene + dir.path() + "/dark.txt' --screenshot '" + shots[2] + "'");
     ASSERT_EQ(c.code, 0) << c.err;
     const Picture pa = load(shots[0]), pb = load(shots[1]), pc = load(shots[2]);
     expectShowsSomething(pa, "showcase");

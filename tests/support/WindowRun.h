@@ -24,12 +24,11 @@ struct Windowed {
 };
 
 /// Runs the game executable in a window on a display of its own; `tag` names its output files.
-inline Windowed runWindow(const TempDir& dir, const std::string& tag, const std::string& args,
-                          const std::string& data = sourceData()) {
+inline Windowed runWindow(const TempDir& dir, const std::string& tag, const std::string& args) {
     const std::string out = dir.path() + "/" + tag + ".out", err = dir.path() + "/" + tag + ".err";
     const std::string cmd =
         "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" +
-        std::string(UMBRAL_BINARY) + "' --data '" + data + "' " + args + " > '" + out + "' 2> '" + err + "'";
+        std::string(UMBRAL_BINARY) + "' --data '" + sourceData() + "' " + args + " > '" + out + "' 2> '" + err + "'";
     Windowed w;
     const int status = std::system(cmd.c_str());
     w.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
