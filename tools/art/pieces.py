@@ -77,6 +77,19 @@ CREATURES = [
      "the second eye (OjoFeoScript): \"run\", \"shockfijo\""),
     ("Creature_Worm", "Worm", "creatures/worm", [4, 1.6], [keys("quieto", [(0, 0), (0.15, 1), (0.3, 2), (0.45, 3)], 0.6, when=False)],
      "the worm, crawling unless \"quieto\" is set"),
+    ("Creature_BoyBat", "PlayerBate", "boy/boy_bat", [1, 1.2], [keys("bataso", [(0, 2), (0.12, 3)], 0.25, looping=False)],
+     "the batting boy of the baseball game (ActivadorBeisbol's PlayerBate): \"bataso\" swings"),
+    ("Creature_Bicycle", "Bici", "creatures/bicycle", [1.8, 1.6], [keys("caer", [(0, 0), (0.075, 1), (0.15, 2), (0.225, 3)], 0.3, when=False),
+                                                                    hold("caer", [4, 5], 0.2)],
+     "Will on his bicycle (Part 5.5's rider): pedalling, \"caer\" falls"),
+    ("Creature_Ship", "Nave", "creatures/ship", [1.2, 0.8], [keys("muere", [(0, 0), (0.075, 1)], 0.15, when=False), loop("muere", [2, 3], 0.2)],
+     "the boy's ship in the shooter: \"muere\" burns"),
+    ("Creature_Mothership", "NaveMadre", "creatures/mothership", [4, 2], [loop("hit", [0, 1], 1.0, when=False), loop("hit", [2, 0], 0.15)],
+     "the enemy mothership: \"hit\" flashes"),
+    ("Creature_Fire", "Fuego", "fx/fire", [1.2, 1.6], [loop("apagado", [0, 1, 2, 3], 0.4, when=False)],
+     "fire that burns unless \"apagado\" is set (the arena's flames)"),
+    ("Creature_Lever", "Palanca", "props/lever", [0.8, 1.2], [hold("on", [1], 0.1), keys("on", [(0, 0)], 1, when=False)],
+     "the arena's fire lever: \"on\" pulls it"),
 ]
 
 
@@ -103,6 +116,13 @@ def outputs():
         out[f"data/pieces/{file}.json"] = piece(root, sheet, size, clips, who, 4)
     for place in PLACES:
         out[f"data/pieces/{place_name(place)}.json"] = place_piece(place)
+    # A scene holding every piece above once, so a test loads them all as a scene would.
+    names = [k[len("data/pieces/"):-len(".json")] for k in out]
+    out["tests/scenes/Art_Pieces.json"] = {
+        "description": "Every character, creature and place piece of the art, once each (written by tools/art/make.py).",
+        "objects": [{"name": "Main Camera", "components": [{"type": "Camera", "fields": {"size": 2.5}}]}] +
+                   [{"piece": n, "position": [round(i * 0.5 - 10, 2), 0]} for i, n in enumerate(names)],
+    }
     return {k: dump(v) + "\n" for k, v in out.items()}
 
 
