@@ -93,6 +93,14 @@ CREATURES = [
 ]
 
 
+# Lights the characters carry: Stuard's lantern, Scott's torch, Ghosty's lantern eyes.
+CARRIED = {
+    "Stuard": {"radius": 1.6, "color": [1.0, 0.8, 0.5], "intensity": 1.1, "flicker": 0.1, "offset": [0.1, -0.16]},
+    "Scott": {"radius": 1.2, "color": [1.0, 0.92, 0.75], "intensity": 0.9, "offset": [0.45, -0.02]},
+    "Ghosty": {"radius": 1.0, "color": [0.75, 0.9, 1.0], "intensity": 0.7, "offset": [0.05, 0.05]},
+}
+
+
 def piece(root, sheet, size, clips, who, order):
     return {
         "description": f"{who}. A sprite with its frames (art/{sheet}.svg in art/README.md); "
@@ -103,7 +111,7 @@ def piece(root, sheet, size, clips, who, order):
             "components": [
                 {"type": "Sprite", "fields": {"image": f"art/{sheet}.png", "size": size, "color": "#ffffff", "order": order}},
                 {"type": "AnimationController", "fields": {"clips": clips}},
-            ],
+            ] + ([{"type": "Light", "fields": CARRIED[root]}] if root in CARRIED else []),
         }],
     }
 
@@ -199,22 +207,45 @@ LAYERS = [  # name, tiles, tile width in units, sprite order
 ]
 
 
+LIGHT_KINDS = {  # how each drawn light shines in the dark
+    "lamp": {"radius": 2.2, "color": [1.0, 0.82, 0.55], "intensity": 1.2, "flicker": 0.05},
+    "window": {"radius": 0.9, "color": [1.0, 0.8, 0.5], "intensity": 0.8},
+    "moon": {"radius": 1.6, "color": [0.62, 0.7, 1.0], "intensity": 0.7},
+    "fire": {"radius": 2.6, "color": [1.0, 0.45, 0.25], "intensity": 1.4, "flicker": 0.35},
+    "flood": {"radius": 3.0, "color": [1.0, 0.9, 0.7], "intensity": 1.2},
+}
+PARALLAX = {"Far": [0.3, 1], "Near": [1.3, 1]}
+
+
 def place_name(place):
     return "Place_" + "".join(w.capitalize() for w in place.split("_"))
 
 
 def place_piece(place):
+    import places_list  # noqa: F401  (drawing the places records their lights)
+    from places import LIGHTS, MID_W, H
     root = place_name(place)
     layers = []
     for layer, n, w, order in LAYERS:
-        tiles = [{"name": f"T{k}", "position": [round((k - (n - 1) / 2) * w, 3), 0],
-                  "components": [{"type": "Sprite", "fields": {"image": f"art/places/{place}_{layer.lower()}.png", "size": [w, 6],
-                                                               "color": "#ffffff", "order": order}}]}
-                 for k in range(n)]
-        layers.append({"name": layer, "children": tiles})
+        tiles = []
+        for k in range(n):
+            tile = {"name": f"T{k}", "position": [round((k - (n - 1) / 2) * w, 3), 0],
+                    "components": [{"type": "Sprite", "fields": {"image": f"art/places/{place}_{layer.lower()}.png", "size": [w, 6],
+                                                                 "color": "#ffffff", "order": order}}]}
+            if layer == "Mid" and LIGHTS.get(place):
+                tile["children"] = [{"name": f"Luz{i}", "position": [round((x - MID_W / 2) / 80, 3), round((H / 2 - y) / 80, 3)],
+                                     "components": [{"type": "Light", "fields": dict(LIGHT_KINDS[kind])}]}
+                                    for i, (x, y, kind) in enumerate(LIGHTS[place])]
+            tiles.append(tile)
+        obj = {"name": layer, "children": tiles}
+        if layer in PARALLAX:
+            obj["components"] = [{"type": "Parallax", "fields": {"factor": PARALLAX[layer]}}]
+        layers.append(obj)
     return {
         "description": f"The place {place} in three depths (art/places/{place}_far, _mid, _near): "
                        f"include it with its position 1.5 units above the floor the boy walks on; it covers "
-                       f"{LAYERS[1][1] * LAYERS[1][2]} units across, centred on that position.",
+                       f"{LAYERS[1][1] * LAYERS[1][2]} units across, centred on that position. Far and Near are "
+                       f"Parallax layers (0.3 and 1.3; override their origin with the camera's start); the lamps "
+                       f"and windows the middle layer draws carry Lights, seen under a Darkness.",
         "objects": [{"name": root, "children": layers}],
     }

@@ -76,6 +76,17 @@ def trees(w, rng, base, n, col, hmin=80, hmax=160, bare=False):
     return "".join(out)
 
 
+# The lamps and windows each place's middle layer draws, in layer pixels, so its piece can put a
+# Light where the picture shows one: {place: [(x, y, kind), ...]}.
+LIGHTS = {}
+CURRENT = [None]
+
+
+def light(x, y, kind):
+    if CURRENT[0]:
+        LIGHTS.setdefault(CURRENT[0], []).append((x, y, kind))
+
+
 def glow(x, y, rx, ry, col=None, op=0.35, gid="glow"):
     return ellipse(x, y, rx, ry, f"url(#{gid})", stroke=None, opacity=f(op))
 
@@ -198,11 +209,13 @@ def door_frame(x, w=72, h=150, col=P["wood1"], open_=False):
 
 
 def lamp_wall(x, y):
+    light(x, y + 4, "lamp")
     return (glow(x, y + 10, 120, 90, op=0.5) + rect(x - 3, y - 16, 6, 14, P["grey1"], sw=1) +
             path(f"M{x - 14},{y + 8} L{x - 8},{y - 4} L{x + 8},{y - 4} L{x + 14},{y + 8} Z", fill=P["lamp"], sw=1.5))
 
 
 def lamp_ceiling(x, y=0, cord=60):
+    light(x, y + cord + 18, "lamp")
     return (glow(x, y + cord + 40, 180, 150, op=0.45) + rect(x - 1, y, 2, cord, INK, stroke=None) +
             path(f"M{x - 22},{y + cord + 18} Q{x},{y + cord - 6} {x + 22},{y + cord + 18} Z", fill=P["grey1"], sw=1.5) +
             ellipse(x, y + cord + 18, 8, 4, P["glow"], stroke=None))
@@ -233,6 +246,7 @@ def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, w
     single("places", f"{name}_far", (FAR_W, H), wrapped(far_items, FAR_W), defs=defs,
            serves=f"{note}: far layer, seen through the windows (parallax about 0.3)")
     # middle: the room, one 800 px module three times with its own furniture
+    CURRENT[0] = name
     holes = []
     for m in range(3):
         for wx in windows:
@@ -245,6 +259,7 @@ def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, w
         ox = m * 800
         for wx in windows:
             items.append(moonlight(ox + wx, 80, 110, 130))
+            light(ox + wx + 55, 145, "moon")
             items.append(window_frame(ox + wx, 80, 110, 130, curtain=curtain))
         for item in decor:
             items.append(item(ox, rng, m))
@@ -253,6 +268,7 @@ def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, w
     items.append(skirting(MID_W, skirt or shade(wall_col, 0.6)))
     items.append(floor(MID_W, floor_kind, floor_col))
     items.append(rect(0, 0, MID_W, 14, "#000000", stroke=None, opacity=0.4))
+    CURRENT[0] = None
     single("places", f"{name}_mid", (MID_W, H), "".join(items), defs=clip + GLOW_DEFS,
            serves=f"{note}: middle layer, the room itself (parallax 1, moves with the world; windows are see-through)")
     near_layer(name, near, Rng(seed + 3), note)

@@ -141,6 +141,7 @@ def water(w, top, seed=5):
 # --- outdoor places -----------------------------------------------------------------------
 
 def street_lamp(x, ground=FLOOR):
+    pl.light(x + 31, ground - 211, "lamp")
     return (pl.glow(x + 20, ground - 170, 160, 200, op=0.55) + rect(x - 4, ground - 200, 8, 200, P["grey0"], sw=1.5) +
             path(f"M{x},{ground - 200} q0,-20 24,-20 h6", stroke=INK, sw=6) + path(f"M{x},{ground - 200} q0,-20 24,-20 h6", stroke=P["grey0"], sw=3.5) +
             path(f"M{x + 20},{ground - 222} h22 l-4,10 h-14 z", fill=P["grey1"], sw=1.5) + ellipse(x + 31, ground - 211, 8, 3, P["glow"], stroke=None) +
@@ -156,6 +157,7 @@ def house(x, w, h, col, rng, ground=FLOOR, door=True):
         out.append(rect(wx, ground - h + 30, 36, 44, P["lamp"] if lit else "#141226", sw=1.5))
         if lit:
             out.append(pl.glow(wx + 18, ground - h + 52, 40, 40, op=0.5))
+            pl.light(wx + 18, ground - h + 52, "window")
         out.append(rect(wx + 16, ground - h + 30, 4, 44, shade(col, 0.6), stroke=None))
     if door:
         out.append(rect(x + w - 54, ground - 80, 36, 80, P["wood0"], sw=1.5))
@@ -228,6 +230,7 @@ def school_outside():
             out.append(rect(wx + 43, 100, 4, 80, "#2a1a1a", stroke=None) + rect(wx, 138, 90, 4, "#2a1a1a", stroke=None))
             if lit:
                 out.append(pl.glow(wx + 45, 140, 90, 70, op=0.4))
+                pl.light(wx + 45, 140, "window")
         if m == 1:
             out.append(rect(ox + 330, FLOOR - 140, 140, 140, "#1a1010", sw=2))
             out.append(rect(ox + 310, FLOOR - 170, 180, 26, "#c8c0a8", sw=1.5))
@@ -288,6 +291,7 @@ def arena():
                 out.append(path(f"M{ox + px - 20 + rng.uniform(0, 30)},{80 + k * 60} l{rng.uniform(-8, 8)},{rng.uniform(10, 30)}", stroke="#120a14", sw=2))
         out.append(pl.glow(ox + 400, 200, 260, 200, op=0.35, gid="redglow"))
         for bx in (250, 550):  # braziers
+            pl.light(ox + bx, FLOOR - 110, "fire")
             out.append(pl.glow(ox + bx, FLOOR - 110, 110, 110, op=0.6, gid="redglow"))
             out.append(path(f"M{ox + bx - 24},{FLOOR - 90} h48 l-10,26 h-28 z", fill="#3a2a2a", sw=1.5) + rect(ox + bx - 4, FLOOR - 64, 8, 64, "#2a1e22", sw=1.2))
             out.append(path(f"M{ox + bx - 18},{FLOOR - 90} q6,-30 12,-40 q4,16 8,6 q6,20 16,34 z", fill=P["amber"], stroke=None))
@@ -356,6 +360,7 @@ def baseball_mid():
         for k in range(5):  # bleachers
             out.append(rect(ox + 60, FLOOR - 40 - k * 22, 260 - k * 30, 22, shade(P["grey1"], 0.9 + k * 0.05), sw=1))
         for lx in (500, 720):
+            pl.light(ox + lx + 4, 55, "flood")
             out.append(rect(ox + lx, 60, 8, FLOOR - 60, P["grey0"], sw=1))
             out.append(rect(ox + lx - 30, 40, 68, 30, P["grey1"], sw=1.5))
             for k in range(3):
@@ -386,12 +391,18 @@ def build():
              note="the hospital corridor", near="beams")
     interior("basement", "bricks", "#3a3034", "concrete", "#22242a", (), [d_basement], far_kind="dark", seed=19,
              note="the flooded basement (lay water_surface over its floor)", near="beams")
-    outdoor("street", "city", street(), "plants", "the street at night")
-    outdoor("school_outside", "city", school_outside(), "plants", "the school from outside")
-    mid, d = park()
-    outdoor("park", "trees", mid, "plants", "the park and the forest at night", defs=d)
-    outdoor("tunnel", "dark", tunnel(), "pillars", "the underground tunnel")
-    outdoor("arena", None, arena(), "rubble", "the boss arena", far_override=arena_far())
-    outdoor("space", None, space_mid(), "space", "space, for the shooter", far_override=space_far())
-    outdoor("baseball", None, baseball_mid(), "plants", "the baseball field at dusk", far_override=baseball_far())
+    def mid(place, fn):
+        pl.CURRENT[0] = place
+        out = fn()
+        pl.CURRENT[0] = None
+        return out
+
+    outdoor("street", "city", mid("street", street), "plants", "the street at night")
+    outdoor("school_outside", "city", mid("school_outside", school_outside), "plants", "the school from outside")
+    park_mid, d = mid("park", park)
+    outdoor("park", "trees", park_mid, "plants", "the park and the forest at night", defs=d)
+    outdoor("tunnel", "dark", mid("tunnel", tunnel), "pillars", "the underground tunnel")
+    outdoor("arena", None, mid("arena", arena), "rubble", "the boss arena", far_override=arena_far())
+    outdoor("space", None, mid("space", space_mid), "space", "space, for the shooter", far_override=space_far())
+    outdoor("baseball", None, mid("baseball", baseball_mid), "plants", "the baseball field at dusk", far_override=baseball_far())
     single("places", "water_surface", (800, 120), water(800, 0), serves="flooded floor: standing water, 10 x 1.5 units, tiles")
