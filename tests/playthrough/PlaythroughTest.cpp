@@ -5,6 +5,7 @@
 // marker lands in that chapter, and plays on through its segment where one is written.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -21,6 +22,16 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string replayDir() { return std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough"; }
+
+// Under the sanitizers a frame costs ten times as much: there the roads play their first
+// stretch (every segment in it must still reach its scene), and the release build plays them whole.
+#ifdef UMBRAL_SANITIZED
+constexpr uint64_t kMostFrames = 30000;
+constexpr uint64_t kWindowFrames = 3500;
+#else
+constexpr uint64_t kMostFrames = UINT64_MAX;
+constexpr uint64_t kWindowFrames = 12000;
+#endif
 
 enum class Lang { Es, En, Pt };
 
@@ -124,6 +135,11 @@ TEST_P(Replays, PlayTheirRoadToItsEnd) {
     const Composed road = compose(file);
     ASSERT_FALSE(road.lastScene.empty()) << r.file << " expects no scene at all";
     TempDir dir;
+    if (road.frames > kMostFrames) {
+        const RunResult part = runHeadless(replayOptions(file, dir.path() + "/save", kMostFrames));
+        ASSERT_EQ(part.code, 0) << part.err;
+        GTEST_SKIP() << "played the first " << kMostFrames << " frames; the release build plays the whole road";
+    }
     // Two frames more: a chapter scene's save holds its own marker from its second frame on.
     const RunResult run = runHeadless(replayOptions(file, dir.path() + "/save", road.frames + 2));
     // Every segment's `expect scene` held, or the run stopped with status 4 naming it.
@@ -176,7 +192,6 @@ INSTANTIATE_TEST_SUITE_P(Roads, Replays,
 // The window plays the same replay to the same dumps and the same save file. A whole road is
 // an hour of play; the window checks its first stretch, unpaced.
 TEST(ReplayInTheWindow, EndsInTheSameStateAsHeadless) {
-    constexpr uint64_t kWindowFrames = 12000;
     const std::string file = replayDir() + "/ending_0_es.txt";
     const uint64_t frames = std::min(compose(file).frames, kWindowFrames);
     TempDir dir;
