@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as a scene file. A bad file must give a LoadError, never a crash,
-// and leave no object behind.
+// and leave no object behind. The shipped pieces are there to be included, overridden and
+// added to.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return r;
     }();
     umbral::EngineOptions o;
-    o.dataDir = "/nonexistent";
+    o.dataDir = UMBRAL_SOURCE_DIR "/data";
     o.saveDir = "/nonexistent";
     umbral::Engine engine(*registry, o);
     try {
