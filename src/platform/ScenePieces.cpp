@@ -20,6 +20,8 @@ namespace {
 // A piece that includes two pieces that include two pieces... grows fast; no real scene
 // comes near this many objects.
 constexpr size_t kMaxObjects = 100000;
+// Children and includes are followed recursively; a hostile file must not run the stack out.
+constexpr int kMaxDepth = 200;
 
 class PieceResolver {
 public:
@@ -56,6 +58,20 @@ private:
         throw LoadError(sceneFile_ + ": " + (chain.empty() ? "" : chainText(chain) + ": ") + what);
     }
 
+    /// One level further down the objects' tree, for as long as it lives.
+    struct Deeper {
+        Deeper(PieceResolver& r, const std::vector<std::string>& chain) : r_(r) {
+            if (++r_.depth_ > kMaxDepth)
+                r_.fail(chain, "objects and includes nested more than " + std::to_string(kMaxDepth) + " deep");
+        }
+        ~Deeper() { --r_.depth_; }
+        Deeper(const Deeper&) = delete;
+        Deeper& operator=(const Deeper&) = delete;
+
+    private:
+        PieceResolver& r_;
+    };
+
     void count(size_t more, const std::vector<std::string>& chain) {
         objects_ += more;
         if (objects_ > kMaxObjects)
@@ -83,6 +99,7 @@ private:
         if (o.contains(kPieceOrigin)) fail(chain, where + ": unknown key (a control character in a key)");
         if (!o.contains("children") || !o["children"].is_array()) return o;
         json copy = o;
+        Deeper d(*this, chain);
         copy["children"] = list(o["children"], chain, where + ".children");
         return copy;
     }
@@ -107,6 +124,7 @@ private:
             fail(chain, "the piece includes itself (" + loop + ")");
         }
 
+        Deeper d(*this, chain);
         const Piece& piece = load(name, chain);
         json roots = piece.objects;
         // The builder names the piece in its own errors about these objects; an inner
@@ -262,6 +280,7 @@ private:
     std::map<std::string, Piece> pieces_;
     json pieceTemplates_ = json::array();
     size_t objects_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace

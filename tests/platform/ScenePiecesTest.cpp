@@ -100,7 +100,14 @@ TEST_P(PieceErrors, NameTheSceneThePieceAndThePlace) {
                                  std::to_string(i + 1) + R"("}]})");
     TestGame g("", 0, registerProbe, data.path());
     try {
-        g.engine().loadSceneText("Bad", GetParam().scene, "scenes/Bad.json");
+        std::string scene = GetParam().scene;
+        if (scene.empty()) {  // 300 children, each inside the last
+            scene = R"({"objects": [)";
+            for (int i = 0; i < 300; ++i) scene += R"({"name": "N", "children": [)";
+            for (int i = 0; i < 300; ++i) scene += "]}";
+            scene += "]}";
+        }
+        g.engine().loadSceneText("Bad", scene, "scenes/Bad.json");
         FAIL() << "loaded";
     } catch (const LoadError& e) {
         const std::string m = e.what();
@@ -159,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"objects": [{"piece": "Dangling"}]})",
                    {"piece 'Dangling'", "Elsewhere"}},
         BadInclude{"GrowsBeyondAnyScene", R"({"objects": [{"piece": "Grow0"}]})", {"more than 100000 objects"}},
+        BadInclude{"NestedBeyondAnyScene", "", {"nested more than 200 deep"}},
         BadInclude{"ReservedKeyInAScene",
                    "{\"objects\": [{\"name\": \"A\", \"\\u0001piece\": \"x\"}]}",
                    {"objects[0]", "unknown key"}}),
