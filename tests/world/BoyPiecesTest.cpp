@@ -43,6 +43,29 @@ TEST_P(BoyPieces, WalkOnTheTouchControlsWithTheirOwnLook) {
     EXPECT_FALSE(g.get<PlayerMove>("Boy")->Derbool);
 }
 
+// The locker's "null" takes the boy out of sight until he leaves it; a door's "puerta" fades him
+// out and back in over its 1.3 s even though the flag stays up.
+TEST(BoyPiece, VanishesInTheLockerAndFadesThroughADoor) {
+    TestGame g(R"({"objects": [{"piece": "Boy"}, {"piece": "Sounds"},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"piece": "PlayHud"}]}, {"piece": "Fade"}]})");
+    auto* anim = g.get<AnimationController>("Boy");
+    const auto* sprite = g.get<Sprite>("Boy");
+    g.frames(2);
+    EXPECT_FLOAT_EQ(sprite->color.a, 1.0f);
+    anim->setBool("null", true);
+    g.frames(2);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.0f);
+    anim->setBool("null", false);
+    g.frames(3);
+    EXPECT_FLOAT_EQ(sprite->color.a, 1.0f);
+
+    anim->setBool("puerta", true);
+    g.frames(45);  // 0.75 s: inside the doorway
+    EXPECT_LT(sprite->color.a, 0.05f);
+    g.frames(45);  // past 1.3 s
+    EXPECT_FLOAT_EQ(sprite->color.a, 1.0f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, BoyPieces,
                          ::testing::Values(Variant{"Boy", "walk", 2, 7, 0}, Variant{"BoyHat", "walkgorro", 26, 31, 24},
                                            Variant{"BoyBag", "walkbolso", 34, 39, 32}),

@@ -190,6 +190,10 @@ def boy_clips():
         loop("run", list(range(8, 14)), 0.36),
         hold("haciendo", [14, 16], 0.2),
         hold("null", [17], 0.1),
+        # inside the locker he is out of sight; through a door he fades out and back in 1.3 s
+        {"flag": "null", "when": False, "loop": True, "length": 1, "tracks": [{"target": None, "property": "opacity", "keys": [[0, 1]]}]},
+        {"flag": "puerta", "length": 1.3, "tracks": [{"target": None, "property": "opacity", "keys": [[0, 1], [0.45, 0], [1.0, 0], [1.3, 1]]}]},
+        {"flag": "null", "loop": True, "length": 1, "tracks": [{"target": None, "property": "opacity", "keys": [[0, 0]]}]},
         hold("caer", [18, 19], 0.25),
         hold("muerto", [20, 21, 22, 23], 0.15),
     ]
