@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +16,14 @@ namespace umbral {
 
 namespace {
 constexpr int kChannels = 32;
+constexpr float kDuckedMusic = 0.4f;  // music under a voice, so the words are heard
+}  // namespace
+
+float mixVolume(float sourceVolume, bool mute, int kind, float musicVolume, float effectsVolume, bool speaking) {
+    if (mute) return 0.0f;
+    const auto k = static_cast<synth::Kind>(kind);
+    const float setting = k == synth::Kind::Music ? musicVolume * (speaking ? kDuckedMusic : 1.0f) : effectsVolume;
+    return std::clamp(sourceVolume, 0.0f, 1.0f) * std::clamp(setting, 0.0f, 1.0f);
 }
 
 Audio::Audio(std::string dataDir) : dataDir_(std::move(dataDir)) {
@@ -53,7 +63,14 @@ Mix_Chunk* Audio::chunk(const std::string& clip) {
 
 void Audio::sync(Engine& engine) {
     if (!open_) return;
-    for (auto& [key, v] : voices_) v.seen = false;
+    const SettingsValues& settings = engine.settings().values();
+    bool speaking = false;
+    for (auto& [key, v] : voices_) {
+        v.seen = false;
+        if (static_cast<synth::Kind>(v.kind) == synth::Kind::Speech && v.channel >= 0 && Mix_Playing(v.channel) &&
+            Mix_GetChunk(v.channel) == v.chunk)
+            speaking = true;
+    }
     for (Component* comp : engine.sceneOrder()) {
         auto* s = dynamic_cast<SoundSource*>(comp);
         if (!s || s->clip.empty()) continue;
@@ -66,10 +83,15 @@ void Audio::sync(Engine& engine) {
             if (fresh || v.plays != s->plays) {
                 if (ours) Mix_HaltChannel(v.channel);
                 v.chunk = chunk(s->clip);
+                v.kind = static_cast<int>(synth::kind(s->clip));
                 v.channel = v.chunk ? Mix_PlayChannel(-1, v.chunk, s->loop ? -1 : 0) : -1;
                 v.plays = s->plays;
             }
-            if (v.channel >= 0) Mix_Volume(v.channel, s->mute ? 0 : static_cast<int>(s->volume * MIX_MAX_VOLUME));
+            if (v.channel >= 0) {
+                const float volume =
+                    mixVolume(s->volume, s->mute, v.kind, settings.musicVolume, settings.effectsVolume, speaking);
+                Mix_Volume(v.channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+            }
         } else {
             if (ours) Mix_HaltChannel(v.channel);
             v.channel = -1;

@@ -1,6 +1,7 @@
 // Sound: every frame the engine's sound sources are mirrored onto mixer channels (a new Play
 // restarts the clip, Stop or switching off halts it, volume and mute follow the fields).
-// Without an audio device the game simply stays silent.
+// The player's music and effects volumes scale them by the clip's kind, and music steps back
+// while a voice speaks. Without an audio device the game simply stays silent.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,10 @@ struct Mix_Chunk;
 namespace umbral {
 
 class Engine;
+
+/// The volume (0..1) a sound source plays at: its own volume, the player's setting for its
+/// kind of clip, and for music a step back while someone speaks.
+float mixVolume(float sourceVolume, bool mute, int kind, float musicVolume, float effectsVolume, bool speaking);
 
 class Audio {
 public:
@@ -32,6 +37,7 @@ private:
         int plays = 0;
         Mix_Chunk* chunk = nullptr;
         bool seen = false;
+        int kind = 0;  // synth::Kind of the clip
     };
     std::string dataDir_;
     bool open_ = false;

@@ -1,6 +1,7 @@
 #include "frontend/SceneView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Button.h"
 #include "Camera.h"
@@ -178,17 +179,25 @@ HAlign halignOf(const std::string& a) {
 
 Rect centred(Vec3 p, Vec2 size) { return {p.x - size.x / 2, p.y - size.y / 2, size.x, size.y}; }
 
-void collectCanvas(const SceneObject& o, Vec3 origin, float fade, Frame& f) {
+// A button that takes no presses looks it: greyed and dimmed.
+Color disabledLook(Color c) {
+    const float grey = (c.r + c.g + c.b) / 3.0f;
+    return {grey * 0.6f + 0.1f, grey * 0.6f + 0.1f, grey * 0.6f + 0.12f, c.a * 0.7f};
+}
+
+void collectCanvas(const SceneObject& o, Vec3 origin, float fade, float textScale, Frame& f) {
     if (!o.activeInHierarchy()) return;
     fade *= fadeOf(o);
     const Vec3 p = o.position() - origin;
+    const Button* ownButton = live<Button>(o);
+    const bool disabled = ownButton && !ownButton->interactable;
     for (const auto& c : o.components()) {
         if (!c->enabled) continue;
         if (const auto* img = dynamic_cast<const Image*>(c.get())) {
             Item it;
             it.kind = img->image.empty() ? Item::Kind::Box : Item::Kind::Picture;
             it.rect = centred(p, img->size);
-            it.color = withAlpha(img->color, fade);
+            it.color = withAlpha(disabled ? disabledLook(img->color) : img->color, fade);
             it.image = img->image;
             if (it.color.a > kInvisible) f.items.push_back(it);
             f.hits.push_back({it.rect, o.ref(), false, false, it.color.a > kInvisible});
@@ -197,9 +206,9 @@ void collectCanvas(const SceneObject& o, Vec3 origin, float fade, Frame& f) {
             Item it;
             it.kind = Item::Kind::Text;
             it.rect = centred(p, t->size);
-            it.color = withAlpha(t->color, fade);
+            it.color = withAlpha(disabled ? disabledLook(t->color) : t->color, fade);
             it.text = t->text;
-            it.fontSize = t->fontSize;
+            it.fontSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(t->fontSize) * textScale)));
             it.halign = halignOf(t->align);
             it.wrap = true;
             if (it.color.a > kInvisible) f.items.push_back(std::move(it));
@@ -208,7 +217,7 @@ void collectCanvas(const SceneObject& o, Vec3 origin, float fade, Frame& f) {
         }
     }
     for (const ObjectRef& child : o.children())
-        if (const SceneObject* g = child.get()) collectCanvas(*g, origin, fade, f);
+        if (const SceneObject* g = child.get()) collectCanvas(*g, origin, fade, textScale, f);
 }
 
 void guiItem(const GuiLabel& l, float sx, float sy, Frame& f) {
@@ -339,6 +348,7 @@ void build(Engine& engine, Frame& f) {
     }
 
     std::vector<const SceneObject*>& canvases = w.canvases;
+    const float textScale = engine.settings().textScale();
     std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
         return a->getComponent<Canvas>()->order < b->getComponent<Canvas>()->order;
     });
@@ -346,7 +356,7 @@ void build(Engine& engine, Frame& f) {
         // The fade groups above a canvas root still count.
         float fade = 1.0f;
         for (const SceneObject* p = c->parent().get(); p; p = p->parent().get()) fade *= fadeOf(*p);
-        collectCanvas(*c, c->position(), fade, f);
+        collectCanvas(*c, c->position(), fade, textScale, f);
     }
 
     const Screen& screen = engine.screen();

@@ -11,9 +11,12 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <iomanip>
+#include <map>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "Registry.h"
 #include "frontend/Audio.h"
 #include "frontend/Controls.h"
+#include "frontend/EventScript.h"
 #include "frontend/Platform.h"
 #include "frontend/Renderer.h"
 #include "frontend/SceneView.h"
@@ -117,6 +121,66 @@ void printBench(std::ostream& out, const std::vector<double>& work, const std::v
     line("process CPU per frame", cpu);
 }
 
+Controls::Pad padButton(Uint8 b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_A:
+            return Controls::Pad::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Controls::Pad::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return Controls::Pad::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return Controls::Pad::Y;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Controls::Pad::Start;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return Controls::Pad::Back;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Controls::Pad::DpadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Controls::Pad::DpadRight;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Controls::Pad::DpadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Controls::Pad::DpadDown;
+        default:
+            return Controls::Pad::Other;
+    }
+}
+
+// The controllers plugged in, opened as they arrive and closed as they leave.
+class Pads {
+public:
+    ~Pads() {
+        for (auto& [id, c] : open_) SDL_GameControllerClose(c);
+    }
+    void added(int deviceIndex) {
+        SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+        if (!c) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+        if (!open_.emplace(id, c).second) SDL_GameControllerClose(c);  // already open
+    }
+    /// True when it was one of ours.
+    bool removed(SDL_JoystickID id) {
+        auto it = open_.find(id);
+        if (it == open_.end()) return false;
+        SDL_GameControllerClose(it->second);
+        open_.erase(it);
+        return true;
+    }
+    [[nodiscard]] SDL_GameController* find(SDL_JoystickID id) const {
+        auto it = open_.find(id);
+        return it == open_.end() ? nullptr : it->second;
+    }
+
+private:
+    std::map<SDL_JoystickID, SDL_GameController*> open_;
+};
+
+float axis(SDL_GameController* c, SDL_GameControllerAxis a) {
+    return static_cast<float>(SDL_GameControllerGetAxis(c, a)) / 32767.0f;
+}
+
 }  // namespace
 
 double percentile(std::vector<double> v, double n) {
@@ -132,20 +196,40 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     if (!options.inputFile.empty() && !readInputScript(options.inputFile, events, err)) return 2;
     const bool scripted = !options.inputFile.empty();
     ScriptPlayer script(std::move(events), options.inputFile);
+    std::vector<LiveEvent> live;
+    if (!wo.events.empty()) {
+        std::ifstream in(wo.events, std::ios::binary);
+        if (!in) {
+            err << "error: " << wo.events << ": cannot read the event script\n";
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            live = parseEventScript(text.str(), wo.events);
+        } catch (const ScriptError& e) {
+            err << "error: " << e.what() << '\n';
+            return 2;
+        }
+    }
+    EventPlayer eventPlayer(std::move(live), wo.events);
     // With a script, a frame count or a benchmark the run has an end; otherwise it lasts
     // until the window is closed.
-    const uint64_t frames = wo.benchFrames > 0             ? wo.benchFrames
-                            : (wo.framesGiven || scripted) ? options.frames
-                                                           : UINT64_MAX;
+    const bool played = scripted || !wo.events.empty();
+    const uint64_t frames = wo.benchFrames > 0           ? wo.benchFrames
+                            : (wo.framesGiven || played) ? options.frames
+                                                         : UINT64_MAX;
     // Scripted and measured runs use the headless runner's fixed frame, so they end in the
     // same state; live play follows the clock.
-    const bool fixedFrame = scripted || wo.benchFrames > 0 || wo.framesGiven;
+    const bool fixedFrame = played || wo.benchFrames > 0 || wo.framesGiven;
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     Libraries lib;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return noDisplay(err, SDL_GetError());
+    // Controllers are welcome but not needed.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     lib.sdl = true;
     // SDL falls back to drawing off screen when it finds no display; a player would see
     // nothing, so that counts as no display unless it was asked for by name.
@@ -188,6 +272,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     Engine engine(registry, eo);
     engine.log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
     engine.setWebOpener(std::make_unique<platform::SdlWebOpener>());
+    engine.settings().forceFps(options.showFps);
     try {
         engine.loadSceneNow(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
     } catch (const std::exception& e) {
@@ -198,7 +283,9 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     Controls controls;
     std::string preparedScene;
     std::vector<double> draws, changes;
-    view::Frame shown;  // what the player sees: pointers hit what was drawn
+    Pads pads;
+    bool fullScreen = false;  // as the window is now; the setting decides it each frame
+    view::Frame shown;        // what the player sees: pointers hit what was drawn
     std::vector<double> work, cpu;
     if (wo.benchFrames > 0) {
         work.reserve(wo.benchFrames);
@@ -213,14 +300,26 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     for (uint64_t frame = 0; frame < frames && !quit; ++frame) {
         const Uint64 start = SDL_GetPerformanceCounter();
         const std::clock_t cpuStart = std::clock();
+        std::string why;
+        if (!eventPlayer.before(frame, engine, controls, out, why)) {
+            err << "error: " << why << '\n';
+            return 2;
+        }
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             if (ev.type == SDL_QUIT) quit = true;
             if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
-                const bool full = SDL_GetWindowFlags(lib.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(lib.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                SettingsValues v = engine.settings().values();
+                v.fullScreen = !v.fullScreen;
+                engine.settings().set(v);
                 continue;
             }
+            // Controllers come and go whatever plays.
+            if (ev.type == SDL_CONTROLLERDEVICEADDED) pads.added(ev.cdevice.which);
+            if (ev.type == SDL_CONTROLLERDEVICEREMOVED && pads.removed(ev.cdevice.which) && !scripted)
+                controls.releaseAll(engine);
+            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !scripted)
+                controls.releaseAll(engine);
             if (scripted) continue;  // a script plays alone, as it does headless
             int ww = 0, wh = 0;
             SDL_GetWindowSize(lib.window, &ww, &wh);
@@ -250,13 +349,35 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
                 }
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: {
-                    if (ev.key.repeat) break;
                     const std::string name = keyName(ev.key.keysym.sym);
                     if (name.empty()) break;
+                    if (ev.key.repeat) {
+                        // A held Tab or arrow keeps moving the focus; nothing else repeats.
+                        if (ev.type == SDL_KEYDOWN)
+                            controls.keyRepeat(shown, name, (ev.key.keysym.mod & KMOD_SHIFT) != 0);
+                        break;
+                    }
                     if (ev.type == SDL_KEYDOWN)
-                        controls.keyDown(engine, shown, name);
+                        controls.keyDown(engine, shown, name, (ev.key.keysym.mod & KMOD_SHIFT) != 0);
                     else
                         controls.keyUp(engine, name);
+                    break;
+                }
+                case SDL_CONTROLLERBUTTONDOWN:
+                case SDL_CONTROLLERBUTTONUP:
+                    if (!pads.find(ev.cbutton.which)) break;
+                    if (ev.type == SDL_CONTROLLERBUTTONDOWN)
+                        controls.padDown(engine, shown, padButton(ev.cbutton.button));
+                    else
+                        controls.padUp(engine, padButton(ev.cbutton.button));
+                    break;
+                case SDL_CONTROLLERAXISMOTION: {
+                    SDL_GameController* c = pads.find(ev.caxis.which);
+                    if (!c ||
+                        (ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY))
+                        break;
+                    controls.padStick(engine, shown, axis(c, SDL_CONTROLLER_AXIS_LEFTX),
+                                      axis(c, SDL_CONTROLLER_AXIS_LEFTY));
                     break;
                 }
                 default:
@@ -274,6 +395,11 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
             renderer.preparePictures(view::picturesOf(engine));
         }
         view::build(engine, shown);
+        controls.decorate(shown);
+        if (const bool want = engine.settings().values().fullScreen; want != fullScreen) {
+            SDL_SetWindowFullscreen(lib.window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            fullScreen = want;
+        }
         audio.sync(engine);
         renderer.show(shown);
         if (wo.benchFrames > 0 && frame == 0) {

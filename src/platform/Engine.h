@@ -9,7 +9,7 @@
 //                           keepAcrossLoads(), findWithTag(), findByPath(), findFirst<T>()
 //   Scheduling ............ schedule(), startRoutine(), stopRoutines()  (also on Component)
 //   Input ................. input(), pointerPress/Release/Click()
-//   Platform parts ........ time(), random(), storage(), log(), screen(), gui(), physics(),
+//   Platform parts ........ time(), random(), storage(), log(), screen(), settings(), gui(), physics(),
 //                           openUrl(), review()
 //   Class-wide state ...... instance<T>(), classWide<T, V>()
 //
@@ -49,6 +49,7 @@
 #include "Routine.h"
 #include "SceneObject.h"
 #include "Screen.h"
+#include "Settings.h"
 #include "Storage.h"
 #include "Time.h"
 #include "Web.h"
@@ -160,6 +161,9 @@ public:
     [[nodiscard]] Log& log() { return log_; }
     [[nodiscard]] const Log& log() const { return log_; }
     [[nodiscard]] Screen& screen() { return screen_; }
+    /// The player's settings, read from the save folder the first time they are asked for.
+    [[nodiscard]] Settings& settings() { return settings_; }
+    [[nodiscard]] const Settings& settings() const { return settings_; }
     [[nodiscard]] Gui& gui() { return gui_; }
     [[nodiscard]] Physics& physics() { return *physics_; }
     [[nodiscard]] const Registry& registry() const { return registry_; }
@@ -265,6 +269,7 @@ private:
     Random random_;
     Storage storage_;
     Log log_;
+    Settings settings_{storage_, log_};
     Screen screen_;
     Gui gui_;
     std::unique_ptr<Physics> physics_;

@@ -287,6 +287,7 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     eo.sceneDirs = options.sceneDirs;
     Engine engine(registry, eo);
     engine.log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
+    engine.settings().forceFps(options.showFps);
 
     try {
         engine.loadSceneNow(options.scene.empty() ? launchScene(options.dataDir) : options.scene);

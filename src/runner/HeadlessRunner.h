@@ -28,6 +28,7 @@ struct RunOptions {
     std::string inputFile;  // empty: no input
     bool dumpState = false;
     bool listComponents = false;
+    bool showFps = false;  // the frame-rate overlay for this run, whatever the settings say
 };
 
 /// Exit codes: 0 done, 1 bad scene data, 2 bad input script or command line, 4 an `expect`

@@ -22,9 +22,11 @@ int main(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Random seed")->capture_default_str();
     app.add_option("--input", o.inputFile, "Input script");
     app.add_flag("--dump-state", o.dumpState, "Print the state as JSON at the end");
+    app.add_flag("--fps", o.showFps, "Show the frame-rate overlay (whatever the settings say)");
     app.add_flag("--list-components", o.listComponents, "Print every component class with its fields and methods");
     app.add_option("--screenshot", w.screenshot, "Window: write a PNG of the window after the last frame");
     app.add_option("--bench-frames", w.benchFrames, "Window: run N frames and print frame-time percentiles");
+    app.add_option("--events", w.events, "Window: keyboard and controller input played from a file");
     app.add_option("--font", w.font, "Window: a TrueType font file (default: found through fontconfig)");
     app.add_flag("--unpaced", w.unpaced, "Window: play the input script's frames as fast as they are drawn");
     try {

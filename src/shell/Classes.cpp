@@ -10,6 +10,7 @@
 #include "shell/DontDestroyScript_2.h"
 #include "shell/IdiomasInicio.h"
 #include "shell/MostrarFPS.h"
+#include "shell/PanelAjustes.h"
 #include "shell/PantallaDeCarga.h"
 #include "shell/Pausa.h"
 #include "shell/TraduccionBotones.h"
@@ -31,6 +32,7 @@ void registerShellClasses(Registry& r) {
     r.add<TraduccionTextos>();
     r.add<Pausa>();
     r.add<MostrarFPS>();
+    r.add<PanelAjustes>();
     r.add<appreview>();
 }
 

@@ -16,6 +16,8 @@ ClassInfo MostrarFPS::describe() {
 void MostrarFPS::onFrame() { deltaTime += (engine().time().unscaledDelta() - deltaTime) * 0.1f; }
 
 void MostrarFPS::onGui(Gui& gui) {
+    // Only for a player who asked for it (the Options panel, or --fps).
+    if (!engine().settings().fpsShown()) return;
     const int w = engine().screen().width;
     const int h = engine().screen().height;
     // Printed as a double so a zero frame time reads "inf" instead of overflowing an integer.

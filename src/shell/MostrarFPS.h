@@ -1,4 +1,5 @@
-// The frame-rate overlay: a smoothed frame time, drawn as "(60 fps)" at the top left.
+// The frame-rate overlay: a smoothed frame time, drawn as "(60 fps)" at the top left when the
+// player asked for it (the setting, or --fps).
 #pragma once
 
 #include "ClassInfo.h"

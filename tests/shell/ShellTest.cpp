@@ -292,11 +292,16 @@ TEST(Pausa, LaterPersistentCopyRemovesItselfAndSceneOnlyCopiesStay) {
     EXPECT_TRUE(g.find("Pausa").alive());
 }
 
-TEST(MostrarFPS, SmoothedFrameTimeReadsSixtyAndTheLabelScalesWithTheScreen) {
+TEST(MostrarFPS, ShowsOnlyWhenAskedForThenReadsSixtyAndScalesWithTheScreen) {
     TestGame g(R"({"objects": [{"name": "FPS", "components": [{"type": "MostrarFPS"}]}]})");
     g.engine().screen().setResolution(800, 400, true);
     g.engine().time().setTimeScale(0);  // the overlay ignores the time scale
-    g.frames(300);
+    g.frames(10);
+    EXPECT_TRUE(g.engine().gui().labels().empty()) << "the overlay shows although nobody asked for it";
+    SettingsValues v = g.engine().settings().values();
+    v.showFps = true;
+    g.engine().settings().set(v);
+    g.frames(290);
     const auto& labels = g.engine().gui().labels();
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].text, "(60 fps)");

@@ -1,0 +1,129 @@
+#include "shell/PanelAjustes.h"
+
+#include <cmath>
+#include <string>
+
+#include "Describe.h"
+#include "Engine.h"
+#include "state/VerificarScene.h"
+
+namespace umbral {
+
+namespace {
+
+enum Lang { Es, En, Pt };
+
+struct Words {
+    const char* music;
+    const char* effects;
+    const char* text;
+    const char* fps;
+    const char* full;
+    const char* yes;
+    const char* no;
+    const char* small;
+    const char* normal;
+    const char* large;
+};
+
+constexpr Words kWords[] = {
+    {"Música", "Efectos", "Texto", "Mostrar FPS", "Pantalla completa", "Sí", "No", "pequeño", "normal", "grande"},
+    {"Music", "Effects", "Text", "Show FPS", "Full screen", "Yes", "No", "small", "normal", "large"},
+    {"Música", "Efeitos", "Texto", "Mostrar FPS", "Tela cheia", "Sim", "Não", "pequeno", "normal", "grande"},
+};
+
+std::string percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100.0f))) + " %"; }
+
+void show(const Ref<TextLabel>& label, const char* name, const std::string& value) {
+    if (TextLabel* l = label.get()) l->text = std::string(name) + ": " + value;
+}
+
+float stepped(float v, float step) {
+    // Kept on whole steps so ten presses from the top reach silence exactly.
+    const float s = step > 0 ? step : 0.1f;
+    return std::round(v / s) * s;
+}
+
+}  // namespace
+
+ClassInfo PanelAjustes::describe() {
+    return Describe<PanelAjustes>("PanelAjustes")
+        .field("TextoMusica", &PanelAjustes::TextoMusica)
+        .field("TextoEfectos", &PanelAjustes::TextoEfectos)
+        .field("TextoTamano", &PanelAjustes::TextoTamano)
+        .field("TextoFPS", &PanelAjustes::TextoFPS)
+        .field("TextoPantalla", &PanelAjustes::TextoPantalla)
+        .field("Paso", &PanelAjustes::Paso)
+        .method("SubirMusica", &PanelAjustes::SubirMusica)
+        .method("BajarMusica", &PanelAjustes::BajarMusica)
+        .method("SubirEfectos", &PanelAjustes::SubirEfectos)
+        .method("BajarEfectos", &PanelAjustes::BajarEfectos)
+        .method("CambiarTamano", &PanelAjustes::CambiarTamano)
+        .method("CambiarFPS", &PanelAjustes::CambiarFPS)
+        .method("CambiarPantallaCompleta", &PanelAjustes::CambiarPantallaCompleta)
+        .done();
+}
+
+void PanelAjustes::onStart() {
+    if (SceneObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
+}
+
+void PanelAjustes::onFrame() {
+    const VerificarScene* v = verificarScene.get();
+    const Words& w = kWords[!v ? En : v->Espanol ? Es : v->Portugues ? Pt : En];
+    const SettingsValues& s = engine().settings().values();
+    show(TextoMusica, w.music, percent(s.musicVolume));
+    show(TextoEfectos, w.effects, percent(s.effectsVolume));
+    show(TextoTamano, w.text,
+         s.textSize == TextSize::Small   ? w.small
+         : s.textSize == TextSize::Large ? w.large
+                                         : w.normal);
+    show(TextoFPS, w.fps, s.showFps ? w.yes : w.no);
+    show(TextoPantalla, w.full, s.fullScreen ? w.yes : w.no);
+}
+
+void PanelAjustes::SubirMusica() {
+    SettingsValues s = engine().settings().values();
+    s.musicVolume = stepped(s.musicVolume + Paso, Paso);
+    engine().settings().set(s);
+}
+
+void PanelAjustes::BajarMusica() {
+    SettingsValues s = engine().settings().values();
+    s.musicVolume = stepped(s.musicVolume - Paso, Paso);
+    engine().settings().set(s);
+}
+
+void PanelAjustes::SubirEfectos() {
+    SettingsValues s = engine().settings().values();
+    s.effectsVolume = stepped(s.effectsVolume + Paso, Paso);
+    engine().settings().set(s);
+}
+
+void PanelAjustes::BajarEfectos() {
+    SettingsValues s = engine().settings().values();
+    s.effectsVolume = stepped(s.effectsVolume - Paso, Paso);
+    engine().settings().set(s);
+}
+
+void PanelAjustes::CambiarTamano() {
+    SettingsValues s = engine().settings().values();
+    s.textSize = s.textSize == TextSize::Small    ? TextSize::Normal
+                 : s.textSize == TextSize::Normal ? TextSize::Large
+                                                  : TextSize::Small;
+    engine().settings().set(s);
+}
+
+void PanelAjustes::CambiarFPS() {
+    SettingsValues s = engine().settings().values();
+    s.showFps = !s.showFps;
+    engine().settings().set(s);
+}
+
+void PanelAjustes::CambiarPantallaCompleta() {
+    SettingsValues s = engine().settings().values();
+    s.fullScreen = !s.fullScreen;
+    engine().settings().set(s);
+}
+
+}  // namespace umbral

@@ -1,0 +1,40 @@
+// The settings rows of an Options panel: each button changes one setting (written to the
+// settings file at once) and each row's label shows the current value in the chosen language.
+#pragma once
+
+#include "ClassInfo.h"
+#include "Component.h"
+#include "Handle.h"
+#include "TextLabel.h"
+
+namespace umbral {
+
+class VerificarScene;
+
+class PanelAjustes : public Component {
+public:
+    static ClassInfo describe();
+
+    Ref<TextLabel> TextoMusica;
+    Ref<TextLabel> TextoEfectos;
+    Ref<TextLabel> TextoTamano;
+    Ref<TextLabel> TextoFPS;
+    Ref<TextLabel> TextoPantalla;
+    float Paso = 0.1f;  // how much one press moves a volume
+
+    void onStart() override;
+    void onFrame() override;
+
+    void SubirMusica();
+    void BajarMusica();
+    void SubirEfectos();
+    void BajarEfectos();
+    void CambiarTamano();
+    void CambiarFPS();
+    void CambiarPantallaCompleta();
+
+private:
+    Ref<VerificarScene> verificarScene;
+};
+
+}  // namespace umbral
