@@ -364,9 +364,44 @@ void Controls::releaseAll(Engine& engine) {
     stickX_ = stickY_ = 0;
 }
 
+void Controls::followPanels(const view::Frame& frame, const std::vector<view::HitArea>& all) {
+    const ObjectRef back = backButton(frame);
+    if (back == currentBack_) return;
+    currentBack_ = back;
+    auto showing = [&](const ObjectRef& o) {
+        return std::any_of(all.begin(), all.end(), [&](const view::HitArea& h) { return h.object == o; });
+    };
+    ObjectRef restore;
+    if (back.isNone()) {
+        if (!panels_.empty()) restore = panels_.front().before;
+        panels_.clear();
+    } else if (auto it = std::find_if(panels_.begin(), panels_.end(), [&](const Panel& p) { return p.back == back; });
+               it != panels_.end()) {
+        if (it + 1 != panels_.end()) restore = (it + 1)->before;
+        panels_.erase(it + 1, panels_.end());
+    } else {
+        // A panel opened: the focus moves onto its first button.
+        panels_.push_back({back, focus_});
+        const SceneObject* b = back.get();
+        const ObjectRef panel = b ? b->parent() : ObjectRef{};
+        for (const view::HitArea& h : all) {
+            bool inside = false;
+            for (const SceneObject* o = h.object.get(); o && !inside; o = o->parent().get()) inside = o->ref() == panel;
+            if (inside) {
+                focus_ = h.object;
+                return;
+            }
+        }
+        focus_ = back;
+        return;
+    }
+    if (showing(restore)) focus_ = restore;
+}
+
 void Controls::decorate(view::Frame& frame) {
     const bool menu = menuMode(frame);
     const std::vector<view::HitArea> all = focusable(frame);
+    followPanels(frame, all);
     const bool shown = std::any_of(all.begin(), all.end(), [&](const view::HitArea& h) { return h.object == focus_; });
     if (!shown) {
         // In a menu the focus always shows somewhere; in play only once the player Tabbed.

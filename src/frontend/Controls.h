@@ -70,6 +70,7 @@ private:
     void back(Engine& engine, const view::Frame& frame);
     void hold(Engine& engine, const view::Frame& frame, const std::string& source, const char* method);
     void letGo(Engine& engine, const std::string& source);
+    void followPanels(const view::Frame& frame, const std::vector<view::HitArea>& all);
     void direction(Engine& engine, const view::Frame& frame, const std::string& source, const char* key, Nav nav,
                    const char* method);
 
@@ -78,6 +79,14 @@ private:
     std::map<std::string, std::string> heldKeys_;   // a controller source holding an engine key
     std::vector<std::pair<ObjectRef, int>> flash_;  // tapped buttons look pressed a few frames
     ObjectRef focus_;
+    // The panels open one above another, each with the focus it took over, so closing one
+    // gives the focus back to the button that opened it.
+    struct Panel {
+        ObjectRef back;
+        ObjectRef before;
+    };
+    std::vector<Panel> panels_;
+    ObjectRef currentBack_;
     bool focusInPlay_ = false;     // the player Tabbed to a button while playing
     int stickX_ = 0, stickY_ = 0;  // -1, 0, 1 after the dead zone
 };

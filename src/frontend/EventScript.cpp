@@ -93,6 +93,9 @@ std::vector<LiveEvent> parseEventScript(const std::string& text, const std::stri
         } else if (verb == "focus") {
             need(0, "focus");
             e.verb = LiveEvent::Verb::Focus;
+        } else if (verb == "buttons") {
+            need(0, "buttons");
+            e.verb = LiveEvent::Verb::Buttons;
         } else if (verb == "dump") {
             need(1, "dump PATH");
             e.verb = LiveEvent::Verb::Dump;
@@ -122,8 +125,8 @@ bool EventPlayer::padButton(int button, bool down, std::string& why) {
     return true;
 }
 
-bool EventPlayer::before(uint64_t frame, const Engine& engine, const Controls& controls, std::ostream& out,
-                         std::string& why) {
+bool EventPlayer::before(uint64_t frame, const Engine& engine, const Controls& controls, const view::Frame& shown,
+                         std::ostream& out, std::string& why) {
     for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
         const LiveEvent& e = events_[next_];
         auto failed = [&](const std::string& what) {
@@ -184,6 +187,12 @@ bool EventPlayer::before(uint64_t frame, const Engine& engine, const Controls& c
             case LiveEvent::Verb::Focus:
                 out << nlohmann::json{{"frame", frame}, {"focus", pathOf(controls.focus().get())}}.dump() << '\n';
                 break;
+            case LiveEvent::Verb::Buttons: {
+                nlohmann::json paths = nlohmann::json::array();
+                for (const view::HitArea& h : Controls::focusable(shown)) paths.push_back(pathOf(h.object.get()));
+                out << nlohmann::json{{"frame", frame}, {"buttons", paths}}.dump() << '\n';
+                break;
+            }
             case LiveEvent::Verb::Dump:
                 out << dumpObject(engine, e.path).dump() << '\n';
                 break;

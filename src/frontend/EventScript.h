@@ -12,6 +12,7 @@
 //   23 pad leftx 0.9              the left stick (leftx, lefty) moves to a deflection -1..1
 //   30 pad unplug
 //   40 focus                      prints the focused button's path: {"focus":"Canvas/Panel/B"}
+//   40 buttons                    prints the paths of every button that can take the focus now
 //   41 dump PATH                  prints one object as the input script's dump does
 #pragma once
 
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/SceneView.h"
 #include "runner/InputScript.h"
 
 namespace umbral {
@@ -28,7 +30,7 @@ class Engine;
 class Controls;
 
 struct LiveEvent {
-    enum class Verb { Key, KeyDown, KeyUp, Plug, Unplug, Pad, PadDown, PadUp, Axis, Focus, Dump };
+    enum class Verb { Key, KeyDown, KeyUp, Plug, Unplug, Pad, PadDown, PadUp, Axis, Focus, Buttons, Dump };
     uint64_t frame = 0;
     Verb verb = Verb::Key;
     int line = 0;
@@ -52,7 +54,8 @@ public:
 
     /// Before the frame's events are polled: pushes this frame's input, prints its reports.
     /// False with a reason in `why` when SDL refused (no virtual controller).
-    bool before(uint64_t frame, const Engine& engine, const Controls& controls, std::ostream& out, std::string& why);
+    bool before(uint64_t frame, const Engine& engine, const Controls& controls, const view::Frame& shown,
+                std::ostream& out, std::string& why);
 
 private:
     bool padButton(int button, bool down, std::string& why);

@@ -301,7 +301,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         const Uint64 start = SDL_GetPerformanceCounter();
         const std::clock_t cpuStart = std::clock();
         std::string why;
-        if (!eventPlayer.before(frame, engine, controls, out, why)) {
+        if (!eventPlayer.before(frame, engine, controls, shown, out, why)) {
             err << "error: " << why << '\n';
             return 2;
         }

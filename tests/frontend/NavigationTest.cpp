@@ -1,0 +1,169 @@
+// Menus for every hand: keyboard and controller input, played as real SDL events through the
+// window's event loop on a virtual display, reach every button of the menu, the options, the
+// pause menu and the bag; in play the arrows walk instead.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+#include "Harness.h"
+
+namespace umbral::test {
+namespace {
+
+struct Played {
+    int code = -1;
+    std::string err;
+    std::vector<nlohmann::json> lines;  // the focus, buttons and dump reports, in order
+};
+
+std::string slurpFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A save folder in which the language has been chosen, so the game starts at the menu.
+std::string chosenLanguage(const TempDir& dir) {
+    RunOptions o;
+    o.dataDir = sourceData();
+    o.saveDir = dir.path() + "/save";
+    o.frames = 60;
+    o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/frontend/scripts/first_start.txt";
+    o.frames = 50;
+    const RunResult r = runHeadless(o);
+    EXPECT_EQ(r.code, 0) << r.err;
+    return o.saveDir;
+}
+
+Played playEvents(const TempDir& dir, const std::string& save, const std::string& args, const std::string& events) {
+    const std::string file = dir.write("events.txt", events);
+    const std::string out = dir.path() + "/nav.out", err = dir.path() + "/nav.err";
+    const std::string cmd =
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1024x768x24' '" +
+        std::string(UMBRAL_BINARY) + "' --data '" + sourceData() + "' --save-dir '" + save + "' --events '" + file +
+        "' " + args + " > '" + out + "' 2> '" + err + "'";
+    Played p;
+    const int status = std::system(cmd.c_str());
+    p.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    p.err = slurpFile(err);
+    std::istringstream in(slurpFile(out));
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] == '{') p.lines.push_back(nlohmann::json::parse(l));
+    return p;
+}
+
+// "N key tab" and "N+1 focus" lines, `count` times from `frame` on.
+std::string steps(uint64_t frame, int count, const std::string& verb) {
+    std::string s;
+    for (int i = 0; i < count; ++i) {
+        s += std::to_string(frame + 2 * i) + " " + verb + "\n";
+        s += std::to_string(frame + 2 * i + 1) + " focus\n";
+    }
+    return s;
+}
+
+// The reports between two frames (inclusive).
+std::vector<nlohmann::json> between(const Played& p, uint64_t from, uint64_t to) {
+    std::vector<nlohmann::json> v;
+    for (const auto& l : p.lines)
+        if (l.contains("frame") && l["frame"] >= from && l["frame"] <= to) v.push_back(l);
+    return v;
+}
+
+std::set<std::string> focused(const std::vector<nlohmann::json>& reports) {
+    std::set<std::string> s;
+    for (const auto& r : reports)
+        if (r.contains("focus")) s.insert(r["focus"].get<std::string>());
+    return s;
+}
+
+std::set<std::string> buttonsIn(const std::vector<nlohmann::json>& reports) {
+    for (const auto& r : reports)
+        if (r.contains("buttons")) return r["buttons"].get<std::set<std::string>>();
+    return {};
+}
+
+void expectReachesAll(const Played& p, uint64_t from, uint64_t to, const std::set<std::string>& mustInclude,
+                      const std::string& screen) {
+    const auto reports = between(p, from, to);
+    const std::set<std::string> all = buttonsIn(reports), seen = focused(reports);
+    for (const std::string& b : mustInclude) EXPECT_TRUE(all.count(b)) << screen << ": " << b << " takes no focus";
+    EXPECT_FALSE(all.empty()) << screen << ": no buttons";
+    for (const std::string& b : all) EXPECT_TRUE(seen.count(b)) << screen << ": the focus never reached " << b;
+    for (const std::string& b : seen) EXPECT_TRUE(all.count(b)) << screen << ": the focus went off screen to " << b;
+}
+
+std::string focusAt(const Played& p, uint64_t frame) {
+    for (const auto& l : p.lines)
+        if (l.contains("focus") && l["frame"] == frame) return l["focus"];
+    return "(no report)";
+}
+
+TEST(Navigation, TheKeyboardReachesEveryButtonOfTheMenuAndItsOptionsAndEscapeGoesBack) {
+    TempDir dir;
+    const std::string save = chosenLanguage(dir);
+    // The menu: Tab round it, then the arrows; Enter on Options; round the options; Escape.
+    std::string ev = "20 buttons\n" + steps(21, 5, "key tab") + steps(31, 3, "key down") + steps(37, 3, "key up");
+    ev += "50 key shift+tab\n51 focus\n";  // from New game back to the last button
+    // Tab until Options has the focus is known from the menu's order; Enter opens the panel.
+    ev += "60 key tab\n61 focus\n62 key return\n70 buttons\n" + steps(71, 12, "key tab") + steps(100, 8, "key down");
+    ev += "120 key escape\n125 focus\n126 buttons\n";
+    const Played p = playEvents(dir, save, "--frames 130", ev);
+    ASSERT_EQ(p.code, 0) << p.err;
+    expectReachesAll(p, 20, 51, {"MenuCanvas/Botones/NuevaPartida", "MenuCanvas/Botones/Opciones"}, "menu");
+    expectReachesAll(p, 70, 117, {"MenuCanvas/PanelOpciones/Idiomas", "MenuCanvas/PanelOpciones/Atras"}, "options");
+    // Escape closes the options and the focus is back on the button that opened them.
+    EXPECT_EQ(focusAt(p, 125), "MenuCanvas/Botones/Opciones");
+    EXPECT_TRUE(buttonsIn(between(p, 126, 126)).count("MenuCanvas/Botones/NuevaPartida"));
+}
+
+TEST(Navigation, AControllerPlugsInPausesWalksThroughThePauseMenuAndTheBagAndUnplugs) {
+    TempDir dir;
+    const std::string save = chosenLanguage(dir);
+    // Scena_1 opens under a fade; the first input comes once it has cleared.
+    std::string ev = "140 dump Boy\n";
+    ev += "141 keydown right\n150 focus\n171 keyup right\n172 dump Boy\n";  // in play the arrows walk
+    ev += "180 pad plug\n185 pad start\n190 buttons\n" + steps(191, 4, "pad dpdown") + steps(199, 2, "pad dpup");
+    ev += "205 pad dpup\n206 focus\n207 pad a\n212 buttons\n" + steps(213, 8, "pad dpdown");
+    ev += "240 pad b\n242 focus\n243 pad b\n246 focus\n";  // out of the options, out of the pause
+    ev += "250 pad x\n340 buttons\n" + steps(341, 3, "pad dpright") + steps(347, 3, "pad dpleft") +
+          "355 pad y\n440 focus\n";
+    // Unplugged while the stick is held: the boy stops.
+    ev += "444 dump Boy\n445 pad leftx 0.9\n475 pad unplug\n476 dump Boy\n490 dump Boy\n";
+    const Played p = playEvents(dir, save, "--scene Scena_1 --frames 495", ev);
+    ASSERT_EQ(p.code, 0) << p.err;
+    std::vector<float> x;
+    for (const auto& l : p.lines)
+        if (l.contains("path") && l["path"] == "Boy") x.push_back(l["position"][0]);
+    ASSERT_EQ(x.size(), 5u);
+    EXPECT_GT(x[1], x[0] + 0.2f) << "the right arrow did not walk the boy";
+    EXPECT_EQ(focusAt(p, 150), "") << "a focus showed while walking";
+    EXPECT_GT(x[3], x[2] + 0.2f) << "the stick did not walk the boy";
+    EXPECT_NEAR(x[4], x[3], 0.05f) << "the boy walks on after his controller was unplugged";
+
+    expectReachesAll(p, 190, 204,
+                     {"PauseMenu/Canvas/PanelPausa/SubPausa/Volver", "PauseMenu/Canvas/PanelPausa/SubPausa/Opciones",
+                      "PauseMenu/Canvas/PanelPausa/SubPausa/Menu"},
+                     "pause menu");
+    EXPECT_EQ(focusAt(p, 206), "PauseMenu/Canvas/PanelPausa/SubPausa/Opciones");
+    expectReachesAll(p, 212, 229,
+                     {"PauseMenu/Canvas/PanelPausa/Opciones/Idiomas", "PauseMenu/Canvas/PanelPausa/Opciones/Atras"},
+                     "pause options");
+    EXPECT_EQ(focusAt(p, 242), "PauseMenu/Canvas/PanelPausa/SubPausa/Opciones");
+    EXPECT_EQ(focusAt(p, 246), "") << "B did not close the pause menu";
+    expectReachesAll(p, 340, 354, {"Canvas/PanelInventory/CerrarBolso"}, "bag");
+    EXPECT_EQ(focusAt(p, 440), "") << "Y did not close the bag";
+}
+
+TEST(Navigation, ABrokenEventFileIsRefusedWithItsLine) {
+    TempDir dir;
+    const Played p = playEvents(dir, dir.path() + "/save", "--frames 5", "1 key tab\n2 pad wiggle\n");
+    EXPECT_EQ(p.code, 2);
+    EXPECT_NE(p.err.find("events.txt:2: unknown controller button 'wiggle'"), std::string::npos) << p.err;
+}
+
+}  // namespace
+}  // namespace umbral::test
