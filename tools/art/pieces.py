@@ -88,17 +88,35 @@ CREATURES = [
      "the enemy mothership: \"hit\" flashes"),
     ("Creature_Fire", "Fuego", "fx/fire", [1.2, 1.6], [loop("apagado", [0, 1, 2, 3], 0.4, when=False)],
      "fire that burns unless \"apagado\" is set (the arena's flames)"),
+    ("Prop_StreetLamp", "Farola", "props/street_lamp", [1.5, 3], [keys("apagada", [(0, 1)], 1, when=False), keys("apagada", [(0, 0)], 1)],
+     "a street lamp, lit unless \"apagada\" is set"),
+    ("Prop_TableLamp", "Lampara", "props/lamp_table", [0.8, 0.8], [keys("apagada", [(0, 1)], 1, when=False), keys("apagada", [(0, 0)], 1)],
+     "a table lamp, lit unless \"apagada\" is set"),
+    ("Prop_Television", "Tele", "props/television", [1.2, 1], [keys("on", [(0, 0)], 1, when=False), loop("on", [1], 1)],
+     "the television, on while \"on\" is set"),
+    ("Prop_Window", "Ventana", "props/window", [1.2, 1.2], [keys("rayo", [(0, 1)], 1, when=False), keys("rayo", [(0, 2), (0.12, 1), (0.2, 2), (0.3, 1)], 0.4, looping=False)],
+     "a window with the moon; \"rayo\" flashes lightning in it"),
     ("Creature_Lever", "Palanca", "props/lever", [0.8, 1.2], [hold("on", [1], 0.1), keys("on", [(0, 0)], 1, when=False)],
      "the arena's fire lever: \"on\" pulls it"),
 ]
 
 
-# Lights the characters carry: Stuard's lantern, Scott's torch, Ghosty's lantern eyes.
+# Lights the characters and props carry: Stuard's lantern, Scott's torch, Ghosty's lantern eyes,
+# the lamps, the screen, the moon in the window, the fire.
 CARRIED = {
+    "Farola": {"radius": 2.6, "color": [1.0, 0.82, 0.55], "intensity": 1.3, "flicker": 0.05, "offset": [0.3, 1.1]},
+    "Lampara": {"radius": 1.6, "color": [1.0, 0.82, 0.55], "intensity": 1.1, "offset": [0, 0.15]},
+    "Tele": {"radius": 1.5, "color": [0.65, 0.78, 1.0], "intensity": 0.9, "flicker": 0.3},
+    "Ventana": {"radius": 1.4, "color": [0.62, 0.7, 1.0], "intensity": 0.7},
+    "Fuego": {"radius": 2.4, "color": [1.0, 0.5, 0.25], "intensity": 1.4, "flicker": 0.4, "offset": [0, -0.2]},
     "Stuard": {"radius": 1.6, "color": [1.0, 0.8, 0.5], "intensity": 1.1, "flicker": 0.1, "offset": [0.1, -0.16]},
     "Scott": {"radius": 1.2, "color": [1.0, 0.92, 0.75], "intensity": 0.9, "offset": [0.45, -0.02]},
     "Ghosty": {"radius": 1.0, "color": [0.75, 0.9, 1.0], "intensity": 0.7, "offset": [0.05, 0.05]},
 }
+
+
+# A prop's light is a child "Luz", so a scene switches it off with the lamp: {"Farola/Luz": {"active": false}}.
+PROP_LIGHTS = {"Farola", "Lampara", "Tele", "Ventana"}
 
 
 def piece(root, sheet, size, clips, who, order):
@@ -111,8 +129,10 @@ def piece(root, sheet, size, clips, who, order):
             "components": [
                 {"type": "Sprite", "fields": {"image": f"art/{sheet}.png", "size": size, "color": "#ffffff", "order": order}},
                 {"type": "AnimationController", "fields": {"clips": clips}},
-            ] + ([{"type": "Light", "fields": CARRIED[root]}] if root in CARRIED else []),
-        }],
+            ] + ([{"type": "Light", "fields": CARRIED[root]}] if root in CARRIED and root not in PROP_LIGHTS else []),
+        } | ({"children": [{"name": "Luz", "position": CARRIED[root].get("offset", [0, 0]),
+                            "components": [{"type": "Light", "fields": {k: v for k, v in CARRIED[root].items() if k != "offset"}}]}]}
+             if root in PROP_LIGHTS else {})],
     }
 
 
