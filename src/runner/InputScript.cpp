@@ -48,6 +48,9 @@ FileResult parseFile(const std::string& text, const std::string& fileLabel, cons
     FileResult result;
     int lengthLine = 0;
     uint64_t cursor = 0;  // where the next included segment starts, from this file's start
+    // An included file without a length may end a script, but nothing can be placed after it.
+    int openLine = 0;
+    std::string openName;
     struct Own {
         size_t index;
         uint64_t frame;
@@ -79,8 +82,14 @@ FileResult parseFile(const std::string& text, const std::string& fileLabel, cons
             lengthLine = number;
             continue;
         }
+        auto needCursor = [&] {
+            if (openLine)
+                throw fail("'" + openName + "' (line " + std::to_string(openLine) +
+                           ") has no 'length' line, so nothing can follow it");
+        };
         if (w[0] == "include") {
             if (rest.empty()) throw fail("usage: include FILE");
+            needCursor();
             if (!read) throw fail("'include' needs a script read from a file");
             std::filesystem::path target(rest);
             if (target.is_relative()) target = std::filesystem::path(fileLabel).parent_path() / target;
@@ -101,7 +110,11 @@ FileResult parseFile(const std::string& text, const std::string& fileLabel, cons
             if (cursor > UINT64_MAX - base) throw fail("the script is too long");
             const FileResult child = parseFile(childText, label, read, stack, base + cursor, events);
             stack.pop_back();
-            if (!child.hasLength) throw fail("'" + rest + "' has no 'length' line, so nothing can follow it");
+            if (!child.hasLength) {
+                openLine = number;
+                openName = rest;
+                continue;
+            }
             if (child.length > UINT64_MAX - base - cursor) throw fail("the script is too long");
             cursor += child.length;
             continue;
@@ -127,6 +140,7 @@ FileResult parseFile(const std::string& text, const std::string& fileLabel, cons
             const auto [ptr, ec] = std::from_chars(f.data(), f.data() + f.size(), frame);
             if (ec != std::errc() || ptr != f.data() + f.size()) throw fail("'" + w[0] + "' is not a frame number");
             if (relative) {
+                needCursor();
                 if (frame > UINT64_MAX - cursor) throw fail("'" + w[0] + "' is too far");
                 frame += cursor;
             }
@@ -188,6 +202,9 @@ FileResult parseFile(const std::string& text, const std::string& fileLabel, cons
         events.push_back(std::move(e));
     }
     if (result.hasLength) {
+        if (openLine)
+            throw ScriptError(fileLabel + ":" + std::to_string(openLine) + ": '" + openName +
+                              "' has no 'length' line, so this segment's length cannot be checked");
         for (const Own& o : own)
             if (o.frame >= result.length)
                 throw ScriptError(fileLabel + ":" + std::to_string(events[o.index].line) + ": frame " +

@@ -70,8 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadSegment{"ItselfThroughAnother",
                    {{"top.txt", "include a.txt\n"}, {"a.txt", "length 5\n\ninclude ./top.txt\n"}},
                    "a.txt:3: './top.txt' includes itself (top.txt -> a.txt -> top.txt)"},
-        BadSegment{
-            "NoLength", {{"top.txt", "include a.txt\n"}, {"a.txt", "1 dump\n"}}, "top.txt:1: 'a.txt' has no 'length'"},
+        BadSegment{"NothingAfterOneWithoutLength",
+                   {{"top.txt", "include a.txt\n9 dump\n+1 dump\n"}, {"a.txt", "1 dump\n"}},
+                   "top.txt:3: 'a.txt' (line 1) has no 'length' line, so nothing can follow it"},
+        BadSegment{"ALengthEndingOnOneWithout",
+                   {{"top.txt", "include b.txt\n"}, {"b.txt", "length 9\ninclude a.txt\n"}, {"a.txt", "1 dump\n"}},
+                   "b.txt:2: 'a.txt' has no 'length' line"},
         BadSegment{"PastItsLength",
                    {{"top.txt", "include a.txt\n"}, {"a.txt", "length 10\n3 dump\n10 dump\n"}},
                    "a.txt:3: frame 10 is past the segment's length 10"},
@@ -85,6 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "a.txt:2: unknown verb"},
         BadSegment{"ExpectWhat", {{"top.txt", "3 expect weather rain\n"}}, "top.txt:1: usage: FRAME expect scene"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScriptInclude, AWholeReplayCanBeIncludedAsTheLastThing) {
+    const auto events =
+        parseInputScript("include road.txt\n50 dump\n", "probe.txt",
+                         segmentFiles({{"road.txt", "include a.txt\n"}, {"a.txt", "length 9\n3 dump\n"}}));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].file, "a.txt");
+    EXPECT_EQ(events[1].frame, 50u) << "frames of the including file count from its start";
+}
 
 TEST(ScriptInclude, NeedsAFileToIncludeFrom) { EXPECT_THROW(parseInputScript("include a.txt\n", "text"), ScriptError); }
 
