@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "Button.h"
 #include "ClassInfo.h"
@@ -161,21 +162,32 @@ void Controls::navigate(const view::Frame& frame, Nav nav) {
         focus_ = all[(i + all.size() - 1) % all.size()].object;
         return;
     }
-    // The nearest button that way, favouring ones in line with the focus.
+    // Up and down go to the nearest row that way, to its button closest in line; left and right
+    // stay in the row when they can.
     const float fx = at->rect.x + at->rect.w / 2, fy = at->rect.y + at->rect.h / 2;
+    const bool vertical = nav == Nav::Up || nav == Nav::Down;
     const float dx = nav == Nav::Left ? -1.0f : nav == Nav::Right ? 1.0f : 0.0f;
     const float dy = nav == Nav::Up ? -1.0f : nav == Nav::Down ? 1.0f : 0.0f;
-    const view::HitArea* best = nullptr;
-    float bestCost = 0;
+    struct Candidate {
+        const view::HitArea* hit;
+        float along, across;
+    };
+    std::vector<Candidate> ahead;
     for (const view::HitArea& h : all) {
         if (h.object == focus_) continue;
         const float vx = h.rect.x + h.rect.w / 2 - fx, vy = h.rect.y + h.rect.h / 2 - fy;
         const float along = vx * dx + vy * dy;
-        if (along <= 1.0f) continue;
-        const float across = std::abs(vx * dy - vy * dx);
-        const float cost = along + 2.0f * across;
+        if (along > 1.0f) ahead.push_back({&h, along, std::abs(vx * dy - vy * dx)});
+    }
+    float nearestRow = std::numeric_limits<float>::max();
+    for (const Candidate& c : ahead) nearestRow = std::min(nearestRow, c.along);
+    const view::HitArea* best = nullptr;
+    float bestCost = 0;
+    for (const Candidate& c : ahead) {
+        if (vertical && c.along > nearestRow + kRowTolerance) continue;
+        const float cost = vertical ? c.across : c.along + 4.0f * c.across;
         if (!best || cost < bestCost) {
-            best = &h;
+            best = c.hit;
             bestCost = cost;
         }
     }
