@@ -175,6 +175,7 @@ void Renderer::preparePictures(const std::vector<std::string>& files) {
             p.w = s->w;
             p.h = s->h;
             p.own = true;
+            classify(p, s);
             pictures_[f] = p;
             ++stats_.loose;
             SDL_FreeSurface(s);
@@ -229,11 +230,119 @@ void Renderer::preparePictures(const std::vector<std::string>& files) {
             p.y = rect.y;
             p.w = rect.w;
             p.h = rect.h;
+            classify(p, loaded[index].surface);
             pictures_[loaded[index].file] = p;
         }
         first = i;
     }
     for (Loaded& l : loaded) SDL_FreeSurface(l.surface);
+}
+
+namespace {
+constexpr int kCell = 64;
+constexpr int kCellsFrom = 256 * 256;  // pictures smaller than this are drawn whole
+}  // namespace
+
+void Renderer::classify(Picture& p, const SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    const int cx = (s->w + kCell - 1) / kCell, cy = (s->h + kCell - 1) / kCell;
+    std::vector<uint8_t> cells(static_cast<size_t>(cx * cy), Picture::Empty);
+    std::vector<uint8_t> seenClear(cells.size(), 0), seenSolid(cells.size(), 0);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const uint32_t a = row[x] >> 24;
+            const size_t c = static_cast<size_t>((y / kCell) * cx + x / kCell);
+            if (a == 255)
+                seenSolid[c] = 1;
+            else
+                seenClear[c] = 1;
+            if (a != 0 && a != 255) seenSolid[c] = seenClear[c] = 1;
+        }
+    }
+    bool opaque = true;
+    for (size_t c = 0; c < cells.size(); ++c) {
+        cells[c] = seenSolid[c] && !seenClear[c] ? Picture::Opaque : seenSolid[c] ? Picture::Mixed : Picture::Empty;
+        opaque = opaque && cells[c] == Picture::Opaque;
+    }
+    p.opaque = opaque;
+    if (s->w * s->h >= kCellsFrom) {
+        p.cells = std::move(cells);
+        p.cellsX = cx;
+    }
+}
+
+// Cuts a stretched copy down to the part inside the target, and its source with it: the
+// software renderer stretches the whole picture into a scratch surface first when a copy
+// reaches past the target's edge (a mirror's view of a 30-unit layer: millions of pixels).
+bool Renderer::clipToTarget(SDL_Rect& src, SDL_FRect& dst, bool flipX) const {
+    const float tw = static_cast<float>(targetW_), th = static_cast<float>(targetH_);
+    if (dst.w <= 0 || dst.h <= 0 || dst.x >= tw || dst.y >= th || dst.x + dst.w <= 0 || dst.y + dst.h <= 0)
+        return false;
+    if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= tw && dst.y + dst.h <= th) return true;
+    const float sx = static_cast<float>(src.w) / dst.w, sy = static_cast<float>(src.h) / dst.h;
+    const float cutL = std::max(0.0f, -dst.x) * sx, cutR = std::max(0.0f, dst.x + dst.w - tw) * sx;
+    const float cutT = std::max(0.0f, -dst.y) * sy, cutB = std::max(0.0f, dst.y + dst.h - th) * sy;
+    // Whole source pixels, rounded so that the drawing stays inside; a mirrored copy's left
+    // edge shows the source's right.
+    const int left = static_cast<int>(std::ceil(flipX ? cutR : cutL));
+    const int right = static_cast<int>(std::ceil(flipX ? cutL : cutR));
+    const int top = static_cast<int>(std::ceil(cutT)), bottom = static_cast<int>(std::ceil(cutB));
+    const SDL_Rect s{src.x + left, src.y + top, src.w - left - right, src.h - top - bottom};
+    if (s.w <= 0 || s.h <= 0) return false;
+    const float offL = static_cast<float>(flipX ? right : left) / sx,
+                offR = static_cast<float>(flipX ? left : right) / sx;
+    const float x0 = std::max(0.0f, dst.x + offL), y0 = std::max(0.0f, dst.y + static_cast<float>(top) / sy);
+    const float x1 = std::min(tw, dst.x + dst.w - offR),
+                y1 = std::min(th, dst.y + dst.h - static_cast<float>(bottom) / sy);
+    if (x1 <= x0 || y1 <= y0) return false;
+    src = s;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+void Renderer::drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, uint8_t alpha) {
+    const bool oneToOne =
+        std::abs(dst.w - static_cast<float>(src.w)) < 0.5f && std::abs(dst.h - static_cast<float>(src.h)) < 0.5f;
+    if (p.cells.empty() || flipX || !oneToOne) {
+        SDL_Rect s = src;
+        SDL_FRect d = dst;
+        if (!oneToOne && !clipToTarget(s, d, flipX)) return;
+        SDL_SetTextureBlendMode(p.texture, p.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        copy(p.texture, &s, d, flipX);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    // Cells in the picture's own pixels; src is in the texture's (the picture at p.x, p.y).
+    // Whole-pixel places, so that neighbouring cells meet without a seam.
+    const float bx = std::round(dst.x), by = std::round(dst.y);
+    const float tw = static_cast<float>(targetW_), th = static_cast<float>(targetH_);
+    const int sx0 = src.x - p.x, sy0 = src.y - p.y;
+    const float vx0 = std::max(0.0f, -bx), vy0 = std::max(0.0f, -by);  // the part on the target
+    const int first = std::max(0, sx0 + static_cast<int>(vx0)) / kCell;
+    const int firstRow = std::max(0, sy0 + static_cast<int>(vy0)) / kCell;
+    const int rows = static_cast<int>(p.cells.size()) / p.cellsX;
+    for (int cy = firstRow; cy < rows && cy * kCell < sy0 + src.h; ++cy) {
+        const float top = by + static_cast<float>(cy * kCell - sy0);
+        if (top >= th) break;
+        for (int cx = first; cx < p.cellsX && cx * kCell < sx0 + src.w; ++cx) {
+            const float left = bx + static_cast<float>(cx * kCell - sx0);
+            if (left >= tw) break;
+            const uint8_t cell = p.cells[static_cast<size_t>(cy * p.cellsX + cx)];
+            if (cell == Picture::Empty) continue;
+            const int x0 = std::max(cx * kCell, sx0), y0 = std::max(cy * kCell, sy0);
+            const int x1 = std::min((cx + 1) * kCell, std::min(sx0 + src.w, p.w));
+            const int y1 = std::min((cy + 1) * kCell, std::min(sy0 + src.h, p.h));
+            if (x1 <= x0 || y1 <= y0) continue;
+            const SDL_Rect part{p.x + x0, p.y + y0, x1 - x0, y1 - y0};
+            const SDL_FRect to{bx + static_cast<float>(x0 - sx0), by + static_cast<float>(y0 - sy0),
+                               static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+            SDL_SetTextureBlendMode(p.texture,
+                                    cell == Picture::Opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            copy(p.texture, &part, to);
+        }
+    }
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
 }
 
 const Renderer::Picture* Renderer::picture(const std::string& file) {
@@ -278,7 +387,7 @@ void Renderer::paint(const view::Item& item, const view::Frame& frame) {
                 const SDL_Rect src{p->x + frame * fw, p->y, fw, p->h};
                 SDL_SetTextureColorMod(p->texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(p->texture, c.a);
-                copy(p->texture, &src, toSdl(item.rect), item.flipX);
+                drawPicture(*p, src, toSdl(item.rect), item.flipX, c.a);
                 return;
             }
             [[fallthrough]];  // a missing picture shows as its rectangle
@@ -373,12 +482,15 @@ void Renderer::drawMirror(const view::MirrorView& m, const view::Frame& frame) {
     SDL_Texture* tex = target(mirrorTextures_, m.side, m.side);
     if (!tex) return;
     SDL_SetRenderTarget(renderer_, tex);
+    targetW_ = targetH_ = m.side;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, byte(m.background.r), byte(m.background.g), byte(m.background.b), 255);
     SDL_RenderClear(renderer_);
     for (const view::Item& it : m.items) paint(it, frame);
     if (m.lit) lightPass(tex, m.side, m.side, frame.ambient, m.lights, 0.0f, {});
     SDL_SetRenderTarget(renderer_, canvas_);
+    targetW_ = static_cast<int>(view::kWidth);
+    targetH_ = static_cast<int>(view::kHeight);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, byte(m.tint.r), byte(m.tint.g), byte(m.tint.b));
     SDL_SetTextureAlphaMod(tex, byte(m.tint.a));

@@ -17,6 +17,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_FRect;
 struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
@@ -64,7 +65,17 @@ private:
         SDL_Texture* texture = nullptr;  // an atlas page or a texture of its own
         int x = 0, y = 0, w = 0, h = 0;  // where the picture lies in it
         bool own = false;
+        // Large pictures are drawn in square cells, the empty ones skipped and the opaque ones
+        // copied without blending (a near layer is mostly air, a far one all sky): without a
+        // graphics processor each blended pixel costs.
+        enum Cell : uint8_t { Empty, Opaque, Mixed };
+        std::vector<uint8_t> cells;  // row by row, kCell pixels a side
+        int cellsX = 0;
+        bool opaque = false;  // no transparent pixel at all
     };
+    static void classify(Picture& p, const SDL_Surface* s);
+    bool clipToTarget(SDL_Rect& src, SDL_FRect& dst, bool flipX) const;
+    void drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, uint8_t alpha);
     TTF_Font* font(int size);
     const Text* text(const view::Item& item);
     const Picture* picture(const std::string& file);
@@ -92,7 +103,8 @@ private:
     std::map<std::string, Picture> pictures_;
     std::vector<SDL_Texture*> pages_;
     SDL_Texture* bound_ = nullptr;
-    bool smooth_ = true;  // stretch textures smoothly (a graphics processor does it for free)
+    bool smooth_ = true;                 // stretch textures smoothly (a graphics processor does it for free)
+    int targetW_ = 800, targetH_ = 400;  // the size of what is drawn into now
     Stats stats_;
     uint64_t frame_ = 0;
 };
