@@ -1,4 +1,6 @@
-// The first two story scenes, played headless from their input scripts.
+// Act one's mechanics played in their story scenes, headless, from short input scripts: the key
+// tried away from the door and at it, the eye's catch and the bicycle crash starting their
+// sequence over, and a swing that comes too early.
 #include <nlohmann/json.hpp>
 
 #include "Harness.h"
@@ -22,25 +24,40 @@ std::vector<nlohmann::json> play(const std::string& scene, const std::string& sc
     return dumps;
 }
 
-TEST(StoryScenes, KeyDoorAndMotherLeadToTheNextChapter) {
-    const auto d = play("Scena_0.0.1", "scena_0_0_1.txt", 1601);
-    ASSERT_EQ(d.size(), 7u);
-    EXPECT_TRUE(d[0]["activeInHierarchy"]) << "looking at the key offers to take it";
-    EXPECT_FALSE(d[1].contains("missing")) << "the key went into the first slot";
-    EXPECT_TRUE(d[2]["components"]["AnimationController"]["flags"]["ItemOn"]) << "the pick-up notice shows";
-    EXPECT_TRUE(d[3]["activeInHierarchy"]) << "the key unlocked the door";
-    EXPECT_GT(d[4]["position"][0].get<double>(), 1.0) << "the door took the boy into the hallway";
-    EXPECT_TRUE(d[5]["components"]["AnimationController"]["flags"]["fadeInverse"]);
-    EXPECT_GT(d[5]["components"]["FadeGroup"]["alpha"].get<double>(), 0.99) << "the screen faded out";
-    EXPECT_EQ(d[6]["scene"], "Scena_1");
+TEST(StoryScenes, TheKeyOnlyOpensTheDoorItIsUsedAt) {
+    const auto d = play("Scena_0.0.1", "scena_0_0_1_llave.txt", 1151);
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_TRUE(d[0]["activeInHierarchy"]) << "by the bed the key cannot be used";
+    EXPECT_FALSE(d[1]["activeInHierarchy"]) << "and the door stays shut";
+    EXPECT_FALSE(d[2]["activeInHierarchy"]) << "at the door there is no refusal";
+    EXPECT_TRUE(d[3]["activeInHierarchy"]) << "the door opens";
 }
 
-TEST(StoryScenes, NeighbourGateAndTeoLeadToClass) {
-    const auto d = play("Scena_1", "scena_1.txt", 1401);
+TEST(StoryScenes, TheEyeCatchesABoyWhoStandsStillAndTheStreetStartsOver) {
+    const auto d = play("Scena_1", "scena_1_atrapado.txt", 2901);
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_TRUE(d[0].value("missing", false)) << "the catch takes the touch controls away";
+    EXPECT_EQ(d[1]["scene"], "Scena_1");
+    EXPECT_FALSE(d[2]["active"]) << "the reloaded street has no eye yet";
+    EXPECT_NEAR(d[3]["position"][0].get<double>(), -4.0, 1e-4) << "the boy is back at his door";
+}
+
+TEST(StoryScenes, ACrashStartsTheRideOver) {
+    const auto d = play("Scena_4", "scena_4_choque.txt", 331);
     ASSERT_EQ(d.size(), 3u);
-    EXPECT_GT(d[0]["position"][0].get<double>(), 3.0) << "through the gate, beside Teo";
-    EXPECT_TRUE(d[1]["components"]["AnimationController"]["flags"]["fadeCorto"]);
-    EXPECT_EQ(d[2]["scene"], "Scena_2");
+    EXPECT_TRUE(d[0]["components"]["BicicletaMov"]["muere"]) << "riding straight on hits the first bin";
+    EXPECT_TRUE(d[0]["components"]["AnimationController"]["flags"]["caer"]);
+    EXPECT_LT(d[0]["position"][0].get<double>(), -3.0) << "he drifts back after the fall";
+    EXPECT_FALSE(d[1]["components"]["BicicletaMov"]["muere"]) << "the ride starts again";
+    EXPECT_NEAR(d[1]["position"][0].get<double>(), -3.0, 1e-4);
+    EXPECT_GT(d[2]["position"][0].get<double>(), 70.0) << "the finish line is far away again";
+}
+
+TEST(StoryScenes, ASwingBeforeTheBallComesCountsNothing) {
+    const auto d = play("Scena_3", "scena_3_bateo.txt", 911);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["components"]["PlayerBate"]["Puntucion"], 0);
+    EXPECT_GT(d[1]["components"]["PlayerBate"]["Puntucion"].get<int>(), 0) << "a swing as the ball reaches the sight";
 }
 
 }  // namespace

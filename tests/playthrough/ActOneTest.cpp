@@ -1,0 +1,62 @@
+// Act one on the roads to the endings: the choices of "Scena_0.0.1" and "Scena_2" are kept at
+// "Scena_4", two points to the road's ending and none to the others, and the ghost road takes
+// the glass marble of "Scena_4y5".
+#include <nlohmann/json.hpp>
+
+#include "Harness.h"
+#include "runner/InputScript.h"
+#include "state/SaveFile.h"
+
+namespace umbral::test {
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ScriptError(path + ": cannot read the input script");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Plays the road as far as it goes and returns the save file it leaves.
+DataSave playRoad(const std::string& name) {
+    const std::string file = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/" + name;
+    uint64_t frames = 0;
+    for (const InputEvent& e : parseInputScript(readText(file), file, readText)) frames = std::max(frames, e.frame + 1);
+    TempDir dir;
+    RunOptions o;
+    o.dataDir = sourceData();
+    o.saveDir = dir.path() + "/save";
+    o.frames = frames + 2;
+    o.seed = 2026;
+    o.inputFile = file;
+    const RunResult r = runHeadless(o);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::string error;
+    auto save = decodeDataSave(readText(o.saveDir + "/Saved.dat"), error);
+    EXPECT_TRUE(save) << error;
+    return save.value_or(DataSave{});
+}
+
+TEST(ActOne, TheFirstChoicesCountForTheirEndingAtTheRide) {
+    struct Road {
+        const char* file;
+        int ending;
+    };
+    for (const Road road : {Road{"ending_0_es.txt", 0}, Road{"ending_1_en.txt", 1}, Road{"ending_2_pt.txt", 2}}) {
+        SCOPED_TRACE(road.file);
+        const DataSave s = playRoad(road.file);
+        const int points[3] = {s.final_0, s.final_1, s.final_2};
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(points[k], k == road.ending ? 2 : 0) << "ending " << k;
+        EXPECT_FALSE(s.Coleccionable_1) << "this road leaves the marble where it is";
+    }
+}
+
+TEST(ActOne, TheGhostRoadTakesTheGlassMarble) {
+    const DataSave s = playRoad("ghost_es.txt");
+    EXPECT_TRUE(s.Coleccionable_1);
+    EXPECT_EQ(s.numeroColeccionables, 1);
+}
+
+}  // namespace
+}  // namespace umbral::test
