@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the interface's frames (menu buttons, panels, touch buttons) as SVG under art/ui/, one
+"""Writes the interface's frames (menu buttons, panels, touch buttons, the bag's slots, the portrait frame) as SVG under art/ui/, one
 file for each size the menus use, so that no picture is stretched out of its proportions.
 Run it after adding a size: python3 tools/art/ui.py"""
 
@@ -7,8 +7,10 @@ import os
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
-BUTTONS = [(44, 34), (140, 44), (160, 36), (160, 44), (200, 44), (220, 36), (220, 44), (260, 36), (260, 44), (344, 34)]
-PANELS = [(420, 300), (460, 200), (460, 360), (520, 220)]
+BUTTONS = [(44, 34), (56, 44), (140, 44), (160, 36), (160, 44), (200, 44), (220, 36), (220, 44), (260, 36), (260, 44), (344, 34)]
+PANELS = [(420, 300), (460, 200), (460, 360), (520, 220), (620, 200), (760, 130)]
+SLOTS = [(80, 80)]
+FRAMES = [(104, 104)]
 TOUCH = [(50, 50), (70, 56), (110, 90)]
 
 
@@ -59,10 +61,31 @@ def touch(w, h):
 '''
 
 
+def slot(w, h):
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">
+  <!-- A slot of the bag: a sunken pocket the item's icon sits in. -->
+  <rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="12" fill="#0d0b14" fill-opacity="0.7" stroke="#3d2f52" stroke-width="3"/>
+  <rect x="8" y="8" width="{w - 16}" height="{h - 16}" rx="8" fill="none" stroke="#120e1a" stroke-width="2"/>
+</svg>
+'''
+
+
+def frame(w, h):
+    return f'''<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">
+  <!-- The frame around a speaker's portrait in the dialogue panel: dark wood with a lamp-lit edge. -->
+  <rect x="3" y="3" width="{w - 6}" height="{h - 6}" rx="10" fill="none" stroke="#3b2a22" stroke-width="6"/>
+  <rect x="1.5" y="1.5" width="{w - 3}" height="{h - 3}" rx="11" fill="none" stroke="#120e1a" stroke-width="3"/>
+  <path d="M14 6 H{w - 14}" stroke="#f2c46b" stroke-opacity="0.6" stroke-width="2" stroke-linecap="round"/>
+</svg>
+'''
+
+
 def main():
     out = os.path.join(ROOT, "art", "ui")
     os.makedirs(out, exist_ok=True)
-    for kind, sizes, make in (("button", BUTTONS, button), ("panel", PANELS, panel), ("touch", TOUCH, touch)):
+    kinds = (("button", BUTTONS, button), ("panel", PANELS, panel), ("touch", TOUCH, touch), ("slot", SLOTS, slot),
+             ("frame", FRAMES, frame))
+    for kind, sizes, make in kinds:
         for w, h in sizes:
             with open(os.path.join(out, f"{kind}_{w}x{h}.svg"), "w", encoding="utf-8") as fh:
                 fh.write(make(w, h))
