@@ -26,6 +26,7 @@ float wrap(float v, float span) {
 
 constexpr int kMaxParticles = 2000;
 constexpr int kMaxTiles = 16;
+constexpr size_t kMaxItems = 4000;  // a tiny area repeated over the view stops here
 
 }  // namespace
 
@@ -54,7 +55,8 @@ void particleItems(const Particles& p, Vec2 centre, double t, const CameraView& 
         ty1 = std::min(ty1, ty0 + kMaxTiles - 1);
     }
 
-    for (int i = 0; i < count; ++i) {
+    const size_t start = out.size();
+    for (int i = 0; i < count && out.size() - start < kMaxItems; ++i) {
         const auto n = static_cast<uint32_t>(i) * 4u;
         const float h0 = hash01(n), h1 = hash01(n + 1), h2 = hash01(n + 2), h3 = hash01(n + 3);
         float x = 0, y = 0, w = 0, hgt = 0, a = alpha;
@@ -109,6 +111,7 @@ void particleItems(const Particles& p, Vec2 centre, double t, const CameraView& 
                     continue;
                 it.color = {p.color.r, p.color.g, p.color.b, std::min(1.0f, a)};
                 out.push_back(it);
+                if (out.size() - start >= kMaxItems) return;
             }
     }
 }

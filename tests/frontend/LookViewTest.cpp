@@ -3,6 +3,7 @@
 #include "Darkness.h"
 #include "Harness.h"
 #include "Light.h"
+#include "Particles.h"
 #include "frontend/SceneView.h"
 
 namespace umbral::test {
@@ -126,6 +127,12 @@ TEST(LookView, WeatherIsTheSameForTheSameGameTimeAndMovesWithIt) {
         EXPECT_LT(it.rect.x, 800);
         EXPECT_GT(it.rect.x + it.rect.w, 0);
     }
+    // A speck of an area repeated over the whole view is held to a bounded number of drops.
+    auto* rain = g.get<Particles>("Rain");
+    rain->area = {0.01f, 0.01f};
+    rain->count = 2000;
+    view::build(g.engine(), b);
+    EXPECT_LE(b.atmosphere.size(), 4000u);
 }
 
 TEST(LookView, ThePicturesOfASceneIncludeItsTemplates) {
