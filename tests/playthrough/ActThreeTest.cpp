@@ -1,0 +1,61 @@
+// Act three's mechanics played in their story scenes from a saved chapter, through Continue on
+// the menu, as a player who comes back to them would: the worm's catch starting the tunnel over.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <type_traits>
+
+#include "Harness.h"
+#include "state/SaveFile.h"
+
+namespace umbral::test {
+namespace {
+
+// Continue from a save whose only chapter marker is `marker` (Spanish chosen), then play
+// tests/playthrough/act3/<script> from the chapter's first frame; every dump line, in order.
+std::vector<nlohmann::json> continueAndPlay(const char* marker, const std::string& script, uint64_t frames) {
+    TempDir dir;
+    DataSave record;
+    record.InicioJuego = true;
+    record.Espanol = true;
+    record.Ingles = false;
+    DataSave::forEachMember(record, [&](std::string_view name, auto& member) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(member)>, bool>)
+            if (name == marker) member = true;
+    });
+    dir.write("save/Saved.dat", encodeDataSave(record));
+    const std::string base = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough";
+    const std::string road = dir.write("road.txt", "include " + base + "/scenes/continue.txt\ninclude " + base +
+                                                       "/act3/" + script + "\n");
+    RunOptions o;
+    o.dataDir = sourceData();
+    o.saveDir = dir.path() + "/save";
+    o.frames = frames;
+    o.seed = 2026;
+    o.inputFile = road;
+    const RunResult r = runHeadless(o);
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] == '{') dumps.push_back(nlohmann::json::parse(line));
+    return dumps;
+}
+
+constexpr uint64_t kContinue = 264;  // frames of scenes/continue.txt
+
+TEST(ActThree, TheWormCatchesABoyWhoWaitsAndTheTunnelStartsOver) {
+    const auto d = continueAndPlay("scena_7", "scena_7_atrapado.txt", kContinue + 1400);
+    ASSERT_EQ(d.size(), 6u);
+    EXPECT_TRUE(d[0]["components"]["AnimationController"]["flags"]["shake2"]) << "the camera shakes while the worm is close";
+    EXPECT_EQ(d[1]["scene"], "Scena_7");
+    EXPECT_EQ(d[1]["state"]["numeroMuertesGusano"], 1) << "the catch counts one death";
+    EXPECT_FALSE(d[2]["activeInHierarchy"]) << "the reloaded tunnel has no worm until the thought closes";
+    EXPECT_GT(d[3]["position"][0].get<double>(), d[4]["position"][0].get<double>() + 3.0)
+        << "running at once keeps the boy ahead of the worm";
+    EXPECT_EQ(d[5]["state"]["numeroMuertesGusano"], 1);
+}
+
+}  // namespace
+}  // namespace umbral::test
