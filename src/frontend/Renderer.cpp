@@ -47,6 +47,10 @@ SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, SDL_ScaleMode scale, F a
 // The largest atlas page: big enough for a scene's pictures at 80 pixels a unit, small enough
 // for any phone's graphics.
 constexpr int kPageSide = 2048;
+constexpr int kGlowSide = 128;
+// Weather whose soft spots cover more than this many canvas pixels goes through the haze.
+constexpr float kHazeFrom = 120000.0f;
+constexpr int kHazeDivisor = 4;
 constexpr int kPadding = 1;  // between pictures, so that no neighbour bleeds into a frame
 
 // The light map is drawn at half the size of what it lights, then stretched smoothly.
@@ -68,7 +72,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataD
     SDL_RendererInfo info;
     smooth_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) != "software";
     const SDL_ScaleMode scale = smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    glow_ = makeTexture(renderer_, 128, 128, scale, [](float u, float v) {
+    glow_ = makeTexture(renderer_, kGlowSide, kGlowSide, scale, [](float u, float v) {
         const float r2 = u * u + v * v;  // 0 in the middle, 1 on the rim
         if (r2 >= 1.0f) return 0.0f;
         const float k = 1.0f - r2;
@@ -89,7 +93,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataD
 Renderer::~Renderer() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
     dropPictures();
-    for (auto* cache : {&lightMaps_, &mirrorTextures_})
+    for (auto* cache : {&lightMaps_, &mirrorTextures_, &hazes_})
         for (auto& [k, t] : *cache) SDL_DestroyTexture(t);
     if (glow_) SDL_DestroyTexture(glow_);
     if (vignette_) SDL_DestroyTexture(vignette_);
@@ -406,7 +410,9 @@ void Renderer::paint(const view::Item& item, const view::Frame& frame) {
             SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_BLEND);
             SDL_SetTextureColorMod(glow_, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(glow_, c.a);
-            copy(glow_, nullptr, toSdl(item.rect));
+            SDL_Rect src{0, 0, kGlowSide, kGlowSide};
+            SDL_FRect dst = toSdl(item.rect);
+            if (clipToTarget(src, dst, false)) copy(glow_, &src, dst);
             return;
         }
         case view::Item::Kind::Mirror: {
@@ -478,6 +484,38 @@ void Renderer::lightPass(SDL_Texture* onto, int w, int h, Color ambient, const s
     copy(map, nullptr, all);
 }
 
+// The weather over the lit world. Many large soft spots (a street full of fog) are drawn at a
+// quarter of the canvas's size into a haze of their own and added to the picture in one copy:
+// stretched and blended one by one they would cost more than the rest of the frame.
+void Renderer::drawAtmosphere(const view::Frame& frame) {
+    float glowArea = 0;
+    for (const view::Item& it : frame.atmosphere)
+        if (it.kind == view::Item::Kind::Glow) glowArea += it.rect.w * it.rect.h;
+    SDL_Texture* haze = glowArea > kHazeFrom && glow_ ? target(hazes_, static_cast<int>(view::kWidth) / kHazeDivisor,
+                                                               static_cast<int>(view::kHeight) / kHazeDivisor)
+                                                      : nullptr;
+    if (haze) {
+        SDL_SetRenderTarget(renderer_, haze);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_BLEND);
+        constexpr float k = 1.0f / kHazeDivisor;
+        for (const view::Item& it : frame.atmosphere) {
+            if (it.kind != view::Item::Kind::Glow) continue;
+            SDL_SetTextureColorMod(glow_, byte(it.color.r), byte(it.color.g), byte(it.color.b));
+            SDL_SetTextureAlphaMod(glow_, byte(it.color.a));
+            copy(glow_, nullptr, SDL_FRect{it.rect.x * k, it.rect.y * k, it.rect.w * k, it.rect.h * k});
+        }
+        SDL_SetRenderTarget(renderer_, canvas_);
+        // Added, not blended: a light mist over the night, as near as matters at a haze's opacity.
+        SDL_SetTextureBlendMode(haze, SDL_BLENDMODE_ADD);
+        copy(haze, nullptr, SDL_FRect{0, 0, view::kWidth, view::kHeight});
+    }
+    for (const view::Item& item : frame.atmosphere)
+        if (!haze || item.kind != view::Item::Kind::Glow) paint(item, frame);
+}
+
 void Renderer::drawMirror(const view::MirrorView& m, const view::Frame& frame) {
     SDL_Texture* tex = target(mirrorTextures_, m.side, m.side);
     if (!tex) return;
@@ -522,7 +560,7 @@ void Renderer::show(const view::Frame& frame) {
     const Color white{1, 1, 1, 1};
     if (frame.dark || frame.vignette > 0.01f)
         lightPass(canvas_, w, h, frame.dark ? frame.ambient : white, frame.lights, frame.vignette, frame.vignetteColor);
-    for (const view::Item& item : frame.atmosphere) paint(item, frame);
+    drawAtmosphere(frame);
     for (size_t i = worldEnd; i < frame.items.size(); ++i) paint(frame.items[i], frame);
 
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -87,6 +87,7 @@ private:
     void lightPass(SDL_Texture* onto, int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
                    float vignette, Color vignetteColor);
     void drawMirror(const view::MirrorView& mirror, const view::Frame& frame);
+    void drawAtmosphere(const view::Frame& frame);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
@@ -95,6 +96,7 @@ private:
     SDL_Texture* vignette_ = nullptr;  // clear in the middle, opaque white at the edges
     std::map<std::pair<int, int>, SDL_Texture*> lightMaps_;
     std::map<std::pair<int, int>, SDL_Texture*> mirrorTextures_;
+    std::map<std::pair<int, int>, SDL_Texture*> hazes_;
     std::string dataDir_;
     std::string fontFile_;
     std::string error_;
