@@ -5,9 +5,11 @@ cd "$(dirname "$0")/.."
 flavour="${1:-release}"
 jobs="${JOBS:-$(nproc)}"
 case "$flavour" in
-  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
-  asan) dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DUMBRAL_SANITIZE=ON -DUMBRAL_BENCH=OFF) ;;
-  *) echo "usage: $0 [release|asan]" >&2; exit 2 ;;
+  release) dir=build; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DUMBRAL_WERROR=ON) ;;
+  asan) dir=build-asan; flags=(-DCMAKE_BUILD_TYPE=Debug -DUMBRAL_SANITIZE=ON -DUMBRAL_BENCH=OFF -DUMBRAL_WERROR=ON) ;;
+  # What a packager runs: the plain Release build, warnings shown but not fatal.
+  package) dir=build-package; flags=(-DCMAKE_BUILD_TYPE=Release) ;;
+  *) echo "usage: $0 [release|asan|package]" >&2; exit 2 ;;
 esac
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" > /dev/null
 cmake --build "$dir" -j "$jobs"

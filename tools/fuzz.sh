@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-600}"
 tools/install-deps.sh
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DUMBRAL_FUZZ=ON -DUMBRAL_TESTS=OFF -DUMBRAL_BENCH=OFF > /dev/null
+  -DUMBRAL_FUZZ=ON -DUMBRAL_WERROR=ON -DUMBRAL_TESTS=OFF -DUMBRAL_BENCH=OFF > /dev/null
 cmake --build build-fuzz -j "$(nproc)"
 for src in tests/fuzz/*.cc; do
   name=$(basename "$src" .cc)
