@@ -24,6 +24,7 @@
 
 #include "Engine.h"
 #include "Registry.h"
+#include "Untrusted.h"
 #include "frontend/Audio.h"
 #include "frontend/Controls.h"
 #include "frontend/EventScript.h"
@@ -276,7 +277,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     try {
         engine.loadSceneNow(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
     } catch (const std::exception& e) {
-        err << "error: " << e.what() << '\n';
+        err << "error: " << printable(e.what(), kMaxMessageBytes) << '\n';
         return 1;
     }
 

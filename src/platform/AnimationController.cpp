@@ -19,7 +19,7 @@ namespace {
 using Property = ClipTrack::Property;
 
 void onlyKeys(const nlohmann::json& j, std::initializer_list<const char*> keys, const char* what) {
-    if (!j.is_object()) throw FieldError(std::string("expected ") + what + " object, got " + j.dump());
+    if (!j.is_object()) throw FieldError(std::string("expected ") + what + " object, got " + brief(j));
     for (const auto& item : j.items()) {
         const std::string& k = item.key();
         if (std::none_of(keys.begin(), keys.end(), [&](const char* key) { return k == key; }))
@@ -28,7 +28,7 @@ void onlyKeys(const nlohmann::json& j, std::initializer_list<const char*> keys, 
 }
 
 float number(const nlohmann::json& j, const char* what) {
-    if (!j.is_number()) throw FieldError(std::string(what) + " must be a number, got " + j.dump());
+    if (!j.is_number()) throw FieldError(std::string(what) + " must be a number, got " + brief(j));
     return toFloat(j, what);
 }
 
@@ -72,7 +72,7 @@ ClipTrack readTrack(const nlohmann::json& j, const RefResolver& r) {
         if (!k.is_array() || k.size() < 1 + lo || k.size() > 1 + hi)
             throw FieldError(std::string("a ") + propertyName(t.property) + " key is [time, " +
                              (lo == hi ? "value" : std::to_string(lo) + " to " + std::to_string(hi) + " numbers") +
-                             "], got " + k.dump());
+                             "], got " + brief(k));
         ClipKey key;
         key.time = number(k[0], "a key's time");
         if (!t.keys.empty() && key.time < t.keys.back().time) throw FieldError("key times must not go backwards");

@@ -12,7 +12,7 @@ template <>
 struct Codec<ButtonBinding> {
     static constexpr const char* type = "binding";
     static ButtonBinding read(const nlohmann::json& j, const RefResolver& r) {
-        if (!j.is_object()) throw FieldError("expected a binding object, got " + j.dump());
+        if (!j.is_object()) throw FieldError("expected a binding object, got " + brief(j));
         for (const auto& [k, v] : j.items())
             if (k != "target" && k != "component" && k != "method" && k != "arg")
                 throw FieldError("unknown key '" + k + "' in a binding");

@@ -21,11 +21,11 @@ int hexDigit(char c) {
 }  // namespace
 
 float toFloat(const nlohmann::json& j, const char* what) {
-    if (!j.is_number()) throw FieldError(std::string("expected a number for ") + what + ", got " + j.dump());
+    if (!j.is_number()) throw FieldError(std::string("expected a number for ") + what + ", got " + brief(j));
     const double d = j.get<double>();
     // Converting a double beyond a float's range is undefined: refuse it instead.
     if (!std::isfinite(d) || std::fabs(d) > 3.0e38)
-        throw FieldError(std::string("number out of range for ") + what + ": " + j.dump());
+        throw FieldError(std::string("number out of range for ") + what + ": " + brief(j));
     return static_cast<float>(d);
 }
 
@@ -38,7 +38,7 @@ double shortFloat(float v) {
 
 float readUnit(const nlohmann::json& j) {
     const float v = number(j, "a colour channel");
-    if (v < 0.0f || v > 1.0f) throw FieldError("colour channels go from 0 to 1, got " + j.dump());
+    if (v < 0.0f || v > 1.0f) throw FieldError("colour channels go from 0 to 1, got " + brief(j));
     return v;
 }
 
@@ -58,17 +58,17 @@ Color Codec<Color>::read(const nlohmann::json& j, const RefResolver&) {
             if (ok) return {ch[0], ch[1], ch[2], ch[3]};
         }
     }
-    throw FieldError("expected a colour [r, g, b], [r, g, b, a] or \"#rrggbb\", got " + j.dump());
+    throw FieldError("expected a colour [r, g, b], [r, g, b, a] or \"#rrggbb\", got " + brief(j));
 }
 
 Vec2 Codec<Vec2>::read(const nlohmann::json& j, const RefResolver&) {
-    if (!j.is_array() || j.size() != 2) throw FieldError("expected [x, y], got " + j.dump());
+    if (!j.is_array() || j.size() != 2) throw FieldError("expected [x, y], got " + brief(j));
     return {number(j[0], "x"), number(j[1], "y")};
 }
 
 Vec3 Codec<Vec3>::read(const nlohmann::json& j, const RefResolver&) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3)
-        throw FieldError("expected [x, y] or [x, y, z], got " + j.dump());
+        throw FieldError("expected [x, y] or [x, y, z], got " + brief(j));
     return {number(j[0], "x"), number(j[1], "y"), j.size() == 3 ? number(j[2], "z") : 0.0f};
 }
 

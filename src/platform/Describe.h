@@ -24,6 +24,7 @@
 #include "Component.h"
 #include "Math.h"
 #include "SceneObject.h"
+#include "Untrusted.h"
 
 namespace umbral {
 
@@ -41,7 +42,7 @@ template <>
 struct Codec<bool> {
     static constexpr const char* type = "bool";
     static bool read(const nlohmann::json& j, const RefResolver&) {
-        if (!j.is_boolean()) throw FieldError("expected true or false, got " + j.dump());
+        if (!j.is_boolean()) throw FieldError("expected true or false, got " + brief(j));
         return j.get<bool>();
     }
     static nlohmann::json write(bool v) { return v; }
@@ -55,10 +56,10 @@ struct Codec<int> {
         if (j.is_number_integer()) {
             const auto v = j.get<long long>();
             if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<int>(v);
-            throw FieldError("integer out of range: " + j.dump());
+            throw FieldError("integer out of range: " + brief(j));
         }
-        if (j.is_number_unsigned()) throw FieldError("integer out of range: " + j.dump());
-        throw FieldError("expected an integer, got " + j.dump());
+        if (j.is_number_unsigned()) throw FieldError("integer out of range: " + brief(j));
+        throw FieldError("expected an integer, got " + brief(j));
     }
     static nlohmann::json write(int v) { return v; }
     static int copy(int v, const RefMapper&) { return v; }
@@ -76,7 +77,7 @@ template <>
 struct Codec<std::string> {
     static constexpr const char* type = "string";
     static std::string read(const nlohmann::json& j, const RefResolver&) {
-        if (!j.is_string()) throw FieldError("expected a string, got " + j.dump());
+        if (!j.is_string()) throw FieldError("expected a string, got " + brief(j));
         return j.get<std::string>();
     }
     static nlohmann::json write(const std::string& v) { return v; }
@@ -118,7 +119,7 @@ struct Codec<ObjectRef> {
     static constexpr const char* type = "object";
     static ObjectRef read(const nlohmann::json& j, const RefResolver& r) {
         if (j.is_null()) return {};
-        if (!j.is_string()) throw FieldError("expected an object path or null, got " + j.dump());
+        if (!j.is_string()) throw FieldError("expected an object path or null, got " + brief(j));
         return r.object(j.get<std::string>());
     }
     static nlohmann::json write(const ObjectRef& o);
@@ -133,7 +134,7 @@ struct Codec<Ref<T>> {
     static constexpr const char* type = "%";
     static Ref<T> read(const nlohmann::json& j, const RefResolver& r) {
         if (j.is_null()) return {};
-        if (!j.is_string()) throw FieldError("expected an object path or null, got " + j.dump());
+        if (!j.is_string()) throw FieldError("expected an object path or null, got " + brief(j));
         auto [path, nth] = splitComponentPath(j.get<std::string>());
         const ObjectRef obj = r.object(path);
         int seen = 0;
@@ -160,7 +161,7 @@ template <class E>
 struct Codec<std::vector<E>> {
     static std::string typeName() { return std::string("list<") + Codec<E>::type + ">"; }
     static std::vector<E> read(const nlohmann::json& j, const RefResolver& r) {
-        if (!j.is_array()) throw FieldError("expected a list, got " + j.dump());
+        if (!j.is_array()) throw FieldError("expected a list, got " + brief(j));
         std::vector<E> out;
         out.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
@@ -190,7 +191,7 @@ template <>
 struct Codec<std::map<std::string, bool>> {
     static constexpr const char* type = "flags";
     static std::map<std::string, bool> read(const nlohmann::json& j, const RefResolver&) {
-        if (!j.is_object()) throw FieldError("expected an object of flags, got " + j.dump());
+        if (!j.is_object()) throw FieldError("expected an object of flags, got " + brief(j));
         std::map<std::string, bool> out;
         for (const auto& [k, v] : j.items()) {
             if (!v.is_boolean()) throw FieldError("flag '" + k + "' must be true or false");

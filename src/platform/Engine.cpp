@@ -7,6 +7,7 @@
 
 #include "Button.h"
 #include "ClassInfo.h"
+#include "Untrusted.h"
 
 namespace umbral {
 
@@ -15,21 +16,6 @@ namespace {
 // frame durations round below the exact due time.
 constexpr double kDueSlack = 1e-6;
 
-// Outside text in a log line: control characters shown as \xNN.
-std::string printable(const std::string& text) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
 }  // namespace
 
 // --- Handles -------------------------------------------------------------------------------

@@ -7,14 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "Untrusted.h"
+
 namespace umbral {
 
 class Log {
 public:
     /// Lines kept; older ones are dropped (and counted) past this many.
     static constexpr std::size_t kMaxLines = 10000;
+    /// Longer lines are cut.
+    static constexpr std::size_t kMaxLineBytes = 2000;
 
-    void write(std::string line) {
+    /// Control characters and bytes that are not UTF-8 go in as \xNN: lines often quote names
+    /// from scene data or input scripts, and they end up on a terminal.
+    void write(const std::string& text) {
+        std::string line = printable(text, kMaxLineBytes);
         if (sink_) sink_(line);
         if (lines_.size() == kMaxLines) {
             lines_.erase(lines_.begin());

@@ -8,6 +8,7 @@
 #include "Describe.h"
 #include "Engine.h"
 #include "ScenePieces.h"
+#include "Untrusted.h"
 
 namespace umbral {
 
@@ -84,7 +85,7 @@ private:
         if (j.is_object() && j.contains(internal::kPieceOrigin) && j[internal::kPieceOrigin].is_string())
             origin_ = j[internal::kPieceOrigin].get<std::string>();
         if (!j.is_object())
-            fail(prefix.empty() ? "objects" : prefix, "an object must be a JSON object, got " + j.dump());
+            fail(prefix.empty() ? "objects" : prefix, "an object must be a JSON object, got " + brief(j));
         if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
             fail(prefix, "an object needs a non-empty \"name\"");
         const std::string name = j["name"].get<std::string>();
@@ -249,18 +250,18 @@ namespace {
 
 std::string readSceneFile(const std::string& name, const std::string& path) {
     if (!Engine::isValidSceneName(name))
-        throw LoadError("refused scene name '" + name + "': scene names are plain names inside the data folder");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(path + ": no such scene file (scene '" + name + "')");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return std::move(s).str();
+        throw LoadError("refused scene name '" + printable(name, 80) +
+                        "': scene names are plain names inside the data folder");
+    FileBytes f = readWholeFile(path, kMaxSceneFileBytes);
+    if (f.missing) throw LoadError(printable(path) + ": no such scene file (scene '" + name + "')");
+    if (!f.bytes) throw LoadError(printable(path) + ": cannot read the scene file: " + f.error);
+    return std::move(*f.bytes);
 }
 
 json parseScene(const std::string& text, const std::string& label) {
     try {
-        return json::parse(text);
-    } catch (const json::exception& e) {  // a syntax error, or a number too large to hold
+        return parseJson(text);
+    } catch (const JsonTextError& e) {
         throw LoadError(label + ": not valid JSON: " + e.what());
     }
 }

@@ -10,6 +10,7 @@
 
 #include "Engine.h"
 #include "Registry.h"
+#include "Untrusted.h"
 
 namespace umbral::internal {
 
@@ -154,14 +155,13 @@ private:
         const size_t before = objects_;
         Piece p;
         p.file = dir_ + "/" + name + ".json";
-        std::ifstream in(p.file, std::ios::binary);
-        if (!in) fail(chain, "no such piece (" + p.file + ")");
-        std::ostringstream text;
-        text << in.rdbuf();
+        FileBytes text = readWholeFile(p.file, kMaxSceneFileBytes);
+        if (text.missing) fail(chain, "no such piece (" + p.file + ")");
+        if (!text.bytes) fail(chain, p.file + ": cannot read the piece: " + text.error);
         json doc;
         try {
-            doc = json::parse(text.str());
-        } catch (const json::exception& e) {
+            doc = parseJson(*text.bytes);
+        } catch (const JsonTextError& e) {
             fail(chain, p.file + ": not valid JSON: " + e.what());
         }
         if (!doc.is_object()) fail(chain, p.file + ": the file must hold one JSON object");

@@ -47,15 +47,29 @@ bool Storage::exists(const std::string& name) const {
     return p && ::stat(p->c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::string> Storage::read(const std::string& name) const {
+std::optional<std::string> Storage::read(const std::string& name) const { return readFile(name).bytes; }
+
+FileBytes Storage::readFile(const std::string& name, std::size_t maxBytes) const {
     const auto p = resolve(name);
-    if (!p) return std::nullopt;
-    std::ifstream in(*p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(s).str();
+    if (!p) return {std::nullopt, "refused file name", false};
+    return readWholeFile(*p, maxBytes);
+}
+
+void Storage::removeTemporaries(const std::string& name) const {
+    const auto p = resolve(name);
+    if (!p) return;
+    const std::string base = std::filesystem::path(*p).filename().string();
+    const std::string legacy = base + ".tmp";  // the single name older builds used
+    const std::string prefix = base + kTemporarySuffix;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        const std::string n = entry.path().filename().string();
+        if (n != legacy && !(n.size() == prefix.size() + 6 && n.starts_with(prefix))) continue;
+        // Files and links only, and the link itself, never what it points to.
+        if (const auto type = entry.symlink_status(ec).type();
+            type == std::filesystem::file_type::regular || type == std::filesystem::file_type::symlink)
+            ::unlink(entry.path().c_str());
+    }
 }
 
 WriteResult Storage::ensureFolder() const {
@@ -83,19 +97,24 @@ WriteResult Storage::writeAtomic(const std::string& name, const std::string& byt
     const auto p = resolve(name);
     if (!p) return {false, "refused file name: " + name};
     if (auto r = ensureFolder(); !r) return r;
-    const std::string tmp = *p + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return fail("cannot open", tmp);
+    // A fresh name, created exclusively: whatever already lies in the folder (a planted
+    // symbolic link, a temporary of another writer) is never followed, truncated or reused.
+    // Messages name the pattern: the same failure reads the same every time.
+    const std::string pattern = *p + kTemporarySuffix + "XXXXXX";
+    std::string tmp = pattern;
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return fail("cannot create", pattern);
+    ::fchmod(fd, 0644);
     if (!writeFully(fd, bytes) || ::fsync(fd) != 0) {
         const int saved = errno;
         ::close(fd);
         ::unlink(tmp.c_str());
         errno = saved;
-        return fail("cannot write", tmp);
+        return fail("cannot write", pattern);
     }
     if (::close(fd) != 0) {
         ::unlink(tmp.c_str());
-        return fail("cannot close", tmp);
+        return fail("cannot close", pattern);
     }
     if (::rename(tmp.c_str(), p->c_str()) != 0) {
         const int saved = errno;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "Untrusted.h"
+
 namespace umbral {
 
 /// The outcome of a write: ok, or why not (the old file, if any, is untouched on failure).
@@ -25,16 +27,24 @@ public:
     [[nodiscard]] bool exists(const std::string& name) const;
     /// The whole file, or nothing if it is missing or unreadable.
     [[nodiscard]] std::optional<std::string> read(const std::string& name) const;
+    /// The whole file if it is a regular file of at most `maxBytes`, or why not.
+    [[nodiscard]] FileBytes readFile(const std::string& name, std::size_t maxBytes = kMaxSmallFileBytes) const;
     /// Create or truncate, then write.
     WriteResult write(const std::string& name, const std::string& bytes) const;
     /// Writes a temporary file beside the target, flushes it to disk and renames it over the
     /// target, so a crash or a full disk leaves either the old file or the new one, whole.
+    /// The temporary file has a fresh name (`name` + ".tmp." + six characters), created so
+    /// that it never follows or reuses an entry already in the folder.
     WriteResult writeAtomic(const std::string& name, const std::string& bytes) const;
+    /// Removes the temporary files that writes of `name` left behind when the program was
+    /// killed mid-write. Call it before the first write, never while one may be under way.
+    void removeTemporaries(const std::string& name) const;
 
     /// The full path for a file name, or nothing if the name is not a plain file name.
     [[nodiscard]] std::optional<std::string> resolve(const std::string& name) const;
 
 private:
+    static constexpr const char* kTemporarySuffix = ".tmp.";
     WriteResult ensureFolder() const;
     std::string folder_;
 };

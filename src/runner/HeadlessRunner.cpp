@@ -10,6 +10,7 @@
 #include "Describe.h"
 #include "Engine.h"
 #include "Registry.h"
+#include "Untrusted.h"
 #include "game/ClassList.h"
 #include "runner/InputScript.h"
 
@@ -75,12 +76,13 @@ json dumpObject(const Engine& engine, const std::string& path) {
 
 std::string launchScene(const std::string& dataDir) {
     const std::string path = dataDir + "/game.json";
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": missing (it names the launch scene)");
+    FileBytes f = readWholeFile(path, kMaxSmallFileBytes);
+    if (f.missing) throw std::runtime_error(path + ": missing (it names the launch scene)");
+    if (!f.bytes) throw std::runtime_error(path + ": cannot read it: " + f.error);
     json j;
     try {
-        j = json::parse(in);
-    } catch (const json::exception& e) {
+        j = parseJson(*f.bytes);
+    } catch (const JsonTextError& e) {
         throw std::runtime_error(path + ": not valid JSON: " + e.what());
     }
     if (!j.is_object() || !j.contains("launchScene") || !j["launchScene"].is_string())
@@ -181,10 +183,10 @@ void apply(Engine& engine, const InputEvent& e, const std::string& label, std::o
             } resolver;
             resolver.engine = &engine;
             try {
-                f->read(*target, json::parse(e.value), resolver);
+                f->read(*target, parseJson(e.value), resolver);
             } catch (const FieldError& err) {
                 throw fail(e.type + "." + e.name + ": " + err.what());
-            } catch (const json::exception& err) {
+            } catch (const JsonTextError& err) {
                 throw fail(e.type + "." + e.name + ": " + err.what());
             }
             return;
@@ -207,25 +209,16 @@ void apply(Engine& engine, const InputEvent& e, const std::string& label, std::o
 }  // namespace
 
 bool readInputScript(const std::string& file, std::vector<InputEvent>& events, std::ostream& err) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        err << "error: " << file << ": cannot read the input script\n";
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
     // Included segments are read the same way as the script itself.
-    auto readIncluded = [](const std::string& path) {
-        std::ifstream f(path, std::ios::binary);
-        if (!f) throw ScriptError(path + ": cannot read the input script");
-        std::ostringstream text;
-        text << f.rdbuf();
-        return text.str();
+    auto read = [](const std::string& path) {
+        FileBytes f = readWholeFile(path, kMaxScriptFileBytes);
+        if (!f.bytes) throw ScriptError(path + ": cannot read the input script: " + f.error);
+        return std::move(*f.bytes);
     };
     try {
-        events = parseInputScript(s.str(), file, readIncluded);
+        events = parseInputScript(read(file), file, read);
     } catch (const ScriptError& e) {
-        err << "error: " << e.what() << '\n';
+        err << "error: " << printable(e.what(), kMaxMessageBytes) << '\n';
         return false;
     }
     return true;
@@ -254,15 +247,15 @@ int ScriptPlayer::playFrame(Engine& engine, uint64_t frame, double dt, std::ostr
         before(engine, frame, out);
         engine.runFrame(dt);
         if (engine.fatalError()) {
-            err << "error: " << *engine.fatalError() << '\n';
+            err << "error: " << printable(*engine.fatalError(), kMaxMessageBytes) << '\n';
             return 1;
         }
         after(engine, out);
     } catch (const ExpectationFailed& e) {
-        err << "error: " << e.what() << '\n';
+        err << "error: " << printable(e.what(), kMaxMessageBytes) << '\n';
         return 4;
     } catch (const ScriptError& e) {
-        err << "error: " << e.what() << '\n';
+        err << "error: " << printable(e.what(), kMaxMessageBytes) << '\n';
         return 2;
     }
     return 0;
@@ -292,7 +285,7 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     try {
         engine.loadSceneNow(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
     } catch (const std::exception& e) {
-        err << "error: " << e.what() << '\n';
+        err << "error: " << printable(e.what(), kMaxMessageBytes) << '\n';
         return 1;
     }
 

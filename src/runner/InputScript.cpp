@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Untrusted.h"
+
 namespace umbral {
 
 namespace {
@@ -189,10 +191,10 @@ FileResult parseFile(const std::string& text, const std::string& fileLabel, cons
             e.value = rest;
             if (e.value.empty()) throw fail("usage: FRAME set PATH TYPE FIELD VALUE");
             try {
-                const auto parsed = nlohmann::json::parse(e.value);
+                const auto parsed = parseJson(e.value);
                 (void)parsed;
-            } catch (const nlohmann::json::exception&) {
-                throw fail("the value '" + e.value + "' is not JSON");
+            } catch (const JsonTextError& err) {
+                throw fail("the value '" + printable(e.value, 80) + "' is not JSON: " + err.what());
             }
         } else {
             throw fail("unknown verb '" + verb +

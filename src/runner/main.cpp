@@ -1,11 +1,30 @@
 // The game executable. Without a flag it opens a window and plays; `--headless` runs the
 // deterministic headless game.
+#include <charconv>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
+#include "Untrusted.h"
 #include "frontend/Window.h"
 #include "runner/HeadlessRunner.h"
+
+namespace {
+
+// A count of frames or a seed: digits only, within 64 bits. Left to itself the option parser
+// turns "-1" or a number too large into a count that never ends.
+const CLI::Validator kCount(
+    [](std::string& text) -> std::string {
+        uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, ec] = std::from_chars(text.data(), end, value);
+        if (text.empty() || ec != std::errc() || stop != end)
+            return "expected a whole number from 0 to 18446744073709551615, got '" + umbral::printable(text, 40) + "'";
+        return {};
+    },
+    "COUNT");
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"umbral: a side-scrolling narrative adventure"};
@@ -17,15 +36,17 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", o.saveDir, "Persistent data folder (default: the user's data folder)");
     app.add_option("--scene", o.scene, "Start scene (default: the launch scene)");
     app.add_option("--scene-dir", o.sceneDirs, "A further folder of scene files, looked in before <data>/scenes");
-    auto* frames =
-        app.add_option("--frames", o.frames, "Frames to run (the window: until it is closed)")->capture_default_str();
-    app.add_option("--seed", o.seed, "Random seed")->capture_default_str();
+    auto* frames = app.add_option("--frames", o.frames, "Frames to run (the window: until it is closed)")
+                       ->check(kCount)
+                       ->capture_default_str();
+    app.add_option("--seed", o.seed, "Random seed")->check(kCount)->capture_default_str();
     app.add_option("--input", o.inputFile, "Input script");
     app.add_flag("--dump-state", o.dumpState, "Print the state as JSON at the end");
     app.add_flag("--fps", o.showFps, "Show the frame-rate overlay (whatever the settings say)");
     app.add_flag("--list-components", o.listComponents, "Print every component class with its fields and methods");
     app.add_option("--screenshot", w.screenshot, "Window: write a PNG of the window after the last frame");
-    app.add_option("--bench-frames", w.benchFrames, "Window: run N frames and print frame-time percentiles");
+    app.add_option("--bench-frames", w.benchFrames, "Window: run N frames and print frame-time percentiles")
+        ->check(kCount);
     app.add_option("--events", w.events, "Window: keyboard and controller input played from a file");
     app.add_option("--font", w.font, "Window: a TrueType font file (default: found through fontconfig)");
     app.add_flag("--unpaced", w.unpaced, "Window: play the input script's frames as fast as they are drawn");

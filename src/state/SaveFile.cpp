@@ -284,7 +284,10 @@ std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& erro
 }
 
 SaveStore::SaveStore(Storage& storage, Log& log, std::string fileName)
-    : storage_(storage), log_(log), fileName_(std::move(fileName)) {}
+    : storage_(storage), log_(log), fileName_(std::move(fileName)) {
+    // Before this store's first write: what a killed run left half-written goes.
+    storage_.removeTemporaries(fileName_);
+}
 
 bool SaveStore::exists() const { return storage_.exists(fileName_); }
 
@@ -313,10 +316,12 @@ std::optional<DataSave> SaveStore::load() {
         onDisk_.reset();
         return std::nullopt;
     }
-    auto bytes = storage_.read(fileName_);
+    // A record is about a kilobyte: anything far larger is not a save, and is not read whole.
+    FileBytes file = storage_.readFile(fileName_, kMaxSaveFileBytes);
+    auto& bytes = file.bytes;
     if (!bytes) {
         onDisk_.reset();
-        reportLoadError("cannot be read");
+        reportLoadError("cannot be read (" + file.error + ")");
         return std::nullopt;
     }
     std::string error;

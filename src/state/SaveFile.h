@@ -13,6 +13,9 @@
 
 namespace umbral {
 
+/// A save file larger than this is refused unread (a record takes about a kilobyte).
+inline constexpr std::size_t kMaxSaveFileBytes = 64u << 10;
+
 /// The record as MS-NRBF bytes.
 std::string encodeDataSave(const DataSave& record);
 /// The record from bytes; nothing (and `error` says why, naming the place) when damaged.

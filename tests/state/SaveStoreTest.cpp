@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,8 +151,21 @@ TEST(SaveStore, FailedWriteKeepsTheOldFileAndIsLoggedOnce) {
     } cases[] = {
         {"read-only folder", [](const std::string& d) { fs::permissions(d, fs::perms(0555)); },
          [](const std::string& d) { fs::permissions(d, fs::perms(0755)); }},
-        {"temporary file blocked", [](const std::string& d) { fs::create_directory(d + "/Saved.dat.tmp"); },
-         [](const std::string& d) { fs::remove(d + "/Saved.dat.tmp"); }},
+        // A full disk: no file may grow past a few bytes.
+        {"disk full",
+         [](const std::string&) {
+             ::signal(SIGXFSZ, SIG_IGN);
+             rlimit small{};
+             ::getrlimit(RLIMIT_FSIZE, &small);
+             small.rlim_cur = 16;
+             ::setrlimit(RLIMIT_FSIZE, &small);
+         },
+         [](const std::string&) {
+             rlimit all{};
+             ::getrlimit(RLIMIT_FSIZE, &all);
+             all.rlim_cur = all.rlim_max;
+             ::setrlimit(RLIMIT_FSIZE, &all);
+         }},
     };
     for (const Case& c : cases) {
         test::TempDir tmp;
@@ -266,6 +280,49 @@ TEST(SaveStore, KilledMidSaveLeavesTheLastOrThePreviousRecord) {
     EXPECT_GT(progress->finished.load(), 10) << "too few saves to tell anything";
     EXPECT_GT(killedDuringSave, 0) << "no kill landed inside a save";
     ::munmap(shared, sizeof(Progress));
+
+    // The next start clears what the killed saves left half-written.
+    SaveStore next(storage, log);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"Saved.dat"});
+}
+
+// Entries planted where the temporary file used to be named: the save never writes through
+// them, and the next start removes the links themselves, not what they point to.
+TEST(SaveStore, TemporaryFileNeverGoesThroughWhatLiesInTheFolder) {
+    test::TempDir outside, tmp;
+    const std::string victim = outside.write("victim.txt", "precious");
+    const std::string folder = tmp.path();
+    struct Case {
+        const char* what;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        {"link at the old temporary name", [&] { fs::create_symlink(victim, folder + "/Saved.dat.tmp"); }},
+        {"link at a new temporary name", [&] { fs::create_symlink(victim, folder + "/Saved.dat.tmp.aaaaaa"); }},
+        {"stale temporary file", [&] { std::ofstream(folder + "/Saved.dat.tmp.bbbbbb") << "half"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        Storage storage(folder);
+        Log log;
+        SaveStore store(storage, log);
+        ASSERT_TRUE(store.save(test::patternRecord(true)));
+        EXPECT_EQ(store.load(), test::patternRecord(true));
+        EXPECT_EQ(readFile(victim), "precious");
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(folder)) left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"Saved.dat"});
+        fs::remove(folder + "/Saved.dat");
+    }
+    // Other files of the folder stay.
+    std::ofstream(folder + "/Saved.dat.tmp.toolong") << "not ours";
+    std::ofstream(folder + "/Notes.tmp.abcdef") << "not ours";
+    Storage(folder).removeTemporaries("Saved.dat");
+    EXPECT_TRUE(fs::exists(folder + "/Saved.dat.tmp.toolong"));
+    EXPECT_TRUE(fs::exists(folder + "/Notes.tmp.abcdef"));
 }
 
 }  // namespace

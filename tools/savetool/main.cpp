@@ -16,6 +16,7 @@
 
 #include "Log.h"
 #include "Storage.h"
+#include "Untrusted.h"
 #include "state/SaveFile.h"
 
 namespace {
@@ -23,21 +24,15 @@ namespace {
 using umbral::DataSave;
 
 int failWith(const std::string& message) {
-    std::cerr << "savetool: " << message << "\n";
+    std::cerr << "savetool: " << umbral::printable(message, umbral::kMaxMessageBytes) << "\n";
     return 1;
 }
 
 int dump(const std::string& file) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
-        return failWith("cannot open " + file + ": not a file");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return failWith("cannot open " + file);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return failWith("cannot read " + file);
+    const umbral::FileBytes bytes = umbral::readWholeFile(file, umbral::kMaxSaveFileBytes);
+    if (!bytes.bytes) return failWith("cannot open " + file + ": " + bytes.error);
     std::string error;
-    const auto record = umbral::decodeDataSave(bytes.str(), error);
+    const auto record = umbral::decodeDataSave(*bytes.bytes, error);
     if (!record) return failWith(file + " is not a readable save file: " + error);
 
     nlohmann::ordered_json out = nlohmann::ordered_json::object();
@@ -47,10 +42,16 @@ int dump(const std::string& file) {
 }
 
 int write(const std::string& file) {
+    // A record of members is a few kilobytes of JSON at most.
+    std::string text(umbral::kMaxSaveFileBytes + 1, '\0');
+    std::cin.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(std::cin.gcount()));
+    if (text.size() > umbral::kMaxSaveFileBytes)
+        return failWith("standard input is larger than " + std::to_string(umbral::kMaxSaveFileBytes) + " bytes");
     nlohmann::json in;
     try {
-        in = nlohmann::json::parse(std::cin);
-    } catch (const nlohmann::json::exception& e) {
+        in = umbral::parseJson(text);
+    } catch (const umbral::JsonTextError& e) {
         return failWith(std::string("standard input is not JSON: ") + e.what());
     }
     if (!in.is_object()) return failWith("standard input must be one JSON object of save members");
