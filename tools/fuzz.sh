@@ -15,6 +15,7 @@ for src in tests/fuzz/*.cc; do
   seeds=()
   [ -d "tests/fuzz/corpus/$name" ] && seeds=("tests/fuzz/corpus/$name")
   echo "== $name: ${seconds}s"
-  (cd build-fuzz && "./$name" -max_total_time="$seconds" -print_final_stats=1 \
+  # Inputs up to 256 KB, so that nesting a thousand levels deep and more can be reached.
+  (cd build-fuzz && "./$name" -max_total_time="$seconds" -max_len=262144 -print_final_stats=1 \
      "corpus/$name" "${seeds[@]/#/../}" 2>&1 | tail -n 15)
 done
