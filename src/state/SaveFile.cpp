@@ -190,25 +190,34 @@ std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& erro
         r.fail(at, what);
         return done();
     };
+    std::size_t at = 0;
 
-    // Header: the root object is the one class record below.
+    // Header: the root object is the one class record below. Like the runtime's own reader,
+    // only a major version past 1 is refused; the minor version is not looked at.
     std::int32_t rootId = 0;
     std::int32_t headerId = 0;
+    std::int32_t major = 0;
+    std::int32_t minor = 0;
     if (!r.expectByte(kHeaderRecord, "header record type") || !r.int32(rootId, "header root id") ||
-        !r.int32(headerId, "header id") || !r.expectInt32(1, "header major version") ||
-        !r.expectInt32(0, "header minor version"))
+        !r.int32(headerId, "header id"))
         return done();
+    at = r.pos;
+    if (!r.int32(major, "header major version")) return done();
+    if (major > 1) return bad(at, "header major version " + std::to_string(major) + ", this reader knows 1");
+    if (!r.int32(minor, "header minor version")) return done();
 
-    // Library: any id and any name.
+    // Library: any name, and any id above 0 (the runtime's reader refuses the others).
     std::int32_t libraryId = 0;
     std::string_view libraryName;
-    if (!r.expectByte(kBinaryLibrary, "library record type") || !r.int32(libraryId, "library id") ||
-        !r.string(libraryName, "library name"))
-        return done();
+    if (!r.expectByte(kBinaryLibrary, "library record type")) return done();
+    at = r.pos;
+    if (!r.int32(libraryId, "library id")) return done();
+    if (libraryId <= 0) return bad(at, "library id " + std::to_string(libraryId) + " is not above 0");
+    if (!r.string(libraryName, "library name")) return done();
 
     // Class with members and types.
     if (!r.expectByte(kClassWithMembersAndTypes, "class record type")) return done();
-    std::size_t at = r.pos;
+    at = r.pos;
     std::int32_t objectId = 0;
     if (!r.int32(objectId, "object id")) return done();
     if (objectId != rootId)
@@ -268,8 +277,8 @@ std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& erro
             return done();
         }
     }
+    // The message ends here; whatever follows is not read, as the runtime's reader does not.
     if (!r.expectByte(kMessageEnd, "message end record type")) return done();
-    if (r.left() != 0) return bad(r.pos, std::to_string(r.left()) + " bytes after the message end");
 
     DataSave record;
     int i = 0;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -111,8 +112,10 @@ TEST_F(Hostile, BadFilesAndOptionsEndWithAClearMessage) {
         EXPECT_EQ(r.status, c.status) << r.err.substr(0, 2000);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err.substr(0, 2000);
         EXPECT_LT(r.err.size(), 1500u) << "one short message";
-        for (const char ch : r.err)
-            if (ch != '\n') EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) << "raw control byte";
+        const auto raw = std::count_if(r.err.begin(), r.err.end(), [](char ch) {
+            return ch != '\n' && (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f);
+        });
+        EXPECT_EQ(raw, 0) << "raw control bytes";
         EXPECT_EQ(r.err.find('\xff'), std::string::npos) << "raw invalid byte";
     }
 }

@@ -131,12 +131,12 @@ TEST(SaveCodec, MembersAreMatchedByNameInAnyOrder) {
     EXPECT_FALSE(back->Ingles);
 }
 
-TEST(SaveCodec, AnyLibraryNameAndIdIsAccepted) {
+TEST(SaveCodec, AnyLibraryNameAndPositiveIdIsAccepted) {
     const DataSave record = test::patternRecord();
     const std::pair<std::int32_t, std::string> libraries[] = {
         {2, "Umbral"},
         {7, ""},
-        {-3, std::string(200, 'n')},         // two-byte length
+        {3, std::string(200, 'n')},          // two-byte length
         {1000000, std::string(20000, 'x')},  // three-byte length
         {2, "Juego, Version=9.9.9.9, Culture=neutral, PublicKeyToken=null"},
         {1, "shares the object id"},
@@ -153,6 +153,29 @@ TEST(SaveCodec, AnyLibraryNameAndIdIsAccepted) {
     FileBuilder otherRoot(record);
     otherRoot.rootId = otherRoot.objectId = 9;
     EXPECT_EQ(decode(otherRoot.bytes()), record);
+}
+
+// What the runtime's own reader takes, we take: it looks at the major version only, and stops
+// reading at the message end.
+TEST(SaveCodec, HeaderVersionsAndBytesAfterTheEndAreTakenAsTheRuntimeTakesThem) {
+    const DataSave record = test::patternRecord(true, 5);
+    using Edit = std::function<void(FileBuilder&)>;
+    const std::pair<const char*, Edit> cases[] = {
+        {"minor version 1", [](FileBuilder& f) { f.minor = 1; }},
+        {"minor version -1", [](FileBuilder& f) { f.minor = -1; }},
+        {"major version 0", [](FileBuilder& f) { f.major = 0; }},
+        {"a byte after the end", [](FileBuilder& f) { f.trailing = "x"; }},
+        {"a second message end", [](FileBuilder& f) { f.trailing = "\x0b"; }},
+        {"a second record", [](FileBuilder& f) { f.trailing = FileBuilder().bytes(); }},
+    };
+    for (const auto& [what, edit] : cases) {
+        FileBuilder f(record);
+        edit(f);
+        std::string error;
+        const auto back = decode(f.bytes(), &error);
+        ASSERT_TRUE(back) << what << ": " << error;
+        EXPECT_EQ(*back, record) << what;
+    }
 }
 
 TEST(SaveCodec, TruncatedFilesAreRefusedAtEveryLength) {
@@ -178,7 +201,9 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithThePlaceNamed) {
              f.major = 2;
          },
          "at byte 9: header major version"},
-        {"minor version", [](FileBuilder& f) { f.minor = 1; }, "at byte 13: header minor version"},
+        {"newer major version", [](FileBuilder& f) { f.major = 2; }, "at byte 9: header major version 2"},
+        {"library id 0", [](FileBuilder& f) { f.libraryId = 0; }, "at byte 18: library id 0 is not above 0"},
+        {"negative library id", [](FileBuilder& f) { f.libraryId = -3; }, "library id -3 is not above 0"},
         {"library record type", [](FileBuilder& f) { f.libraryType = 13; }, "at byte 17: library record type"},
         {"class without types", [](FileBuilder& f) { f.classType = 3; }, "class record type"},
         {"system class", [](FileBuilder& f) { f.classType = 4; }, "class record type"},
@@ -219,8 +244,6 @@ TEST(SaveCodec, DamagedFilesAreRefusedWithThePlaceNamed) {
          "class library id: expected 2, found 3"},
         {"bool value 2", [](FileBuilder& f) { f.member("scena_20").value = "\x02"; }, "\"scena_20\" holds 2"},
         {"no message end", [](FileBuilder& f) { f.end = 12; }, "message end record type"},
-        {"trailing garbage", [](FileBuilder& f) { f.trailing = "x"; }, "1 bytes after the message end"},
-        {"second record", [](FileBuilder& f) { f.trailing = FileBuilder().bytes(); }, "bytes after the message end"},
     };
     for (const Case& c : cases) {
         FileBuilder f(test::patternRecord());

@@ -49,13 +49,14 @@ TEST_F(SaveTool, DumpPrintsEveryMemberInRecordOrder) {
 }
 
 TEST_F(SaveTool, UnreadableFilesExitWithOneClearMessage) {
-    const std::string damaged = dir_.write("Damaged.dat", encodeDataSave(DataSave{}) + "x");
+    const std::string full = encodeDataSave(DataSave{});
+    const std::string damaged = dir_.write("Damaged.dat", full.substr(0, full.size() - 1));
     const struct Case {
         std::string file;
         const char* says;
     } cases[] = {
         {dir_.path() + "/Missing.dat", "cannot open"},
-        {damaged, "not a readable save file: at byte 1054"},
+        {damaged, "not a readable save file: at byte 1053"},
         {dir_.write("Empty.dat", ""), "at byte 0"},
         {dir_.path(), "cannot"},  // a folder
     };
