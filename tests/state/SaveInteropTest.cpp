@@ -122,7 +122,9 @@ TEST_F(SaveInterop, BothReadersTakeAndRefuseTheSameCraftedFiles) {
         const Outcome mono = run(helper("read " + file));
         EXPECT_EQ(ours.has_value(), c.weTake) << error;
         EXPECT_EQ(mono.status == 0, c.differs ? !c.weTake : c.weTake) << mono.out.substr(0, 300);
-        if (ours && mono.status == 0) EXPECT_EQ(mono.out, asLines(*ours)) << "the same values";
+        if (ours && mono.status == 0) {
+            EXPECT_EQ(mono.out, asLines(*ours)) << "the same values";
+        }
     }
 }
 
