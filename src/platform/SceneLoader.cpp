@@ -1,4 +1,5 @@
 // Scene files: JSON documents under <data>/scenes/<name>.json (docs/scene-format.md).
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -239,7 +240,8 @@ std::string Engine::scenePath(const std::string& name) const {
     if (isValidSceneName(name))
         for (const std::string& dir : options_.sceneDirs) {
             std::string path = dir + "/" + name + ".json";
-            if (std::ifstream(path).good()) return path;
+            std::error_code ec;  // looked at, not opened: opening a pipe would wait for ever
+            if (std::filesystem::exists(path, ec)) return path;
         }
     return options_.dataDir + "/scenes/" + name + ".json";
 }

@@ -19,8 +19,9 @@ inline constexpr std::size_t kMaxScriptFileBytes = 8u << 20;  // input scripts
 inline constexpr std::size_t kMaxSmallFileBytes = 1u << 20;   // save files, game.json
 /// Longest error message printed for the player or the tester.
 inline constexpr std::size_t kMaxMessageBytes = 1000;
-/// Deepest nesting of arrays and objects in any JSON we read (a scene needs about 20).
-inline constexpr int kMaxJsonDepth = 200;
+/// Deepest nesting of arrays and objects in any JSON we read (a scene needs about 20; the
+/// builder has its own, tighter limit on objects nested in objects).
+inline constexpr int kMaxJsonDepth = 1000;
 
 /// The result of reading a whole file: its bytes, or why not.
 struct FileBytes {

@@ -90,8 +90,8 @@ TEST_F(Hostile, BadFilesAndOptionsEndWithAClearMessage) {
         int status;
         const char* says;
     } cases[] = {
-        {"children nested 100000 deep", "--scene Hijos", 1, "nested deeper than 200 levels at line 1"},
-        {"a field's list nested 100000 deep", "--scene Lista", 1, "nested deeper than 200 levels"},
+        {"children nested 100000 deep", "--scene Hijos", 1, "nested deeper than 1000 levels at line 1"},
+        {"a field's list nested 100000 deep", "--scene Lista", 1, "nested deeper than 1000 levels"},
         {"bytes that are not text", "--scene Bytes", 1, "\\xff"},
         {"a pipe as a scene file", "--scene Tubo", 1, "not a regular file"},
         {"a scene file past the limit", "--scene Enorme", 1, "larger than"},
