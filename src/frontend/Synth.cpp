@@ -242,13 +242,14 @@ Buffer play(const Piece& p) {
 Buffer rain() {
     Buffer b = silence(6.0);
     Noise n{4242};
-    double lp = 0, hp = 0;
-    for (size_t i = 0; i < b.size(); ++i) {
-        const double x = n.next();
-        lp += (x - lp) * 0.25;
-        hp = lp - hp * 0.0;
-        b[i] = 0.18 * hp;
-    }
+    Buffer noise(b.size());
+    for (double& x : noise) x = n.next();
+    double lp = 0;
+    for (int turn = 0; turn < 2; ++turn)  // twice round the loop, as the wind: no seam
+        for (size_t i = 0; i < b.size(); ++i) {
+            lp += (noise[i] - lp) * 0.25;
+            if (turn == 1) b[i] = 0.18 * lp;
+        }
     // Drops on the window: short bright ticks at random places.
     for (int d = 0; d < 160; ++d) {
         const size_t s = static_cast<size_t>((n.next() * 0.5 + 0.5) * static_cast<double>(b.size()));
@@ -264,16 +265,21 @@ Buffer rain() {
 Buffer wind(double depth, uint32_t seed) {
     Buffer b = silence(8.0);
     Noise n{seed};
+    Buffer noise(b.size());
+    for (double& x : noise) x = n.next();
+    // The filters run round the loop twice and keep the second turn: their state at the end
+    // of the loop is the state its start was made with, so the loop has no seam.
     double lp = 0, lp2 = 0;
-    for (size_t i = 0; i < b.size(); ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        // The gusts: the filter opens and closes twice a loop (whole cycles: no seam).
-        const double gust = 0.5 + 0.5 * std::sin(kTau * t / 4.0) * std::sin(kTau * t / 8.0 + 1.0);
-        const double cut = 0.01 + 0.05 * gust;
-        lp += (n.next() - lp) * cut;
-        lp2 += (lp - lp2) * cut;
-        b[i] = (1.2 + depth) * lp2 * (0.4 + 0.6 * gust);
-    }
+    for (int turn = 0; turn < 2; ++turn)
+        for (size_t i = 0; i < b.size(); ++i) {
+            const double t = static_cast<double>(i) / kRate;
+            // The gusts: the filter opens and closes twice a loop (whole cycles: no seam).
+            const double gust = 0.5 + 0.5 * std::sin(kTau * t / 4.0) * std::sin(kTau * t / 8.0 + 1.0);
+            const double cut = 0.01 + 0.05 * gust;
+            lp += (noise[i] - lp) * cut;
+            lp2 += (lp - lp2) * cut;
+            if (turn == 1) b[i] = (1.2 + depth) * lp2 * (0.4 + 0.6 * gust);
+        }
     if (depth > 0)
         for (size_t i = 0; i < b.size(); ++i)
             b[i] += depth * 0.05 * std::sin(kTau * 55.0 * static_cast<double>(i) / kRate);

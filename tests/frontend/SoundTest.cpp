@@ -1,0 +1,57 @@
+// The synthesiser and the mix: clip names land in the right kind, every composed piece loops
+// without a click at the seam, and the player's volumes and the ducking under a voice apply.
+#include <cmath>
+
+#include "Harness.h"
+#include "frontend/Audio.h"
+#include "frontend/Synth.h"
+
+namespace umbral::test {
+namespace {
+
+using synth::Kind;
+
+TEST(Synth, ClipNamesChooseTheirKind) {
+    const std::pair<const char*, Kind> cases[] = {
+        {"musica", Kind::Music},      {"musica_menu", Kind::Music},   {"musica_acto3", Kind::Music},
+        {"persecucion", Kind::Music}, {"musica_boss", Kind::Music},   {"musica_creditos", Kind::Music},
+        {"lluvia", Kind::Ambience},   {"rain_loop", Kind::Ambience},  {"niebla", Kind::Ambience},
+        {"zumbido", Kind::Ambience},  {"train", Kind::Effect},        {"window_open", Kind::Effect},
+        {"voz_mama", Kind::Speech},   {"abrirdialogo", Kind::Speech}, {"pasos", Kind::Effect},
+        {"pasos_agua", Kind::Effect}, {"caida_pronch", Kind::Effect}, {"click", Kind::Effect},
+    };
+    for (const auto& [name, kind] : cases) EXPECT_EQ(synth::kind(name), kind) << name;
+}
+
+TEST(Synth, MusicAndAmbienceLoopWithoutASeamAndEffectsEnd) {
+    for (const char* name :
+         {"musica_menu", "musica_acto1", "musica_acto2", "musica_acto3", "musica_acto4", "persecucion", "musica_boss",
+          "musica_extras", "musica_creditos", "lluvia", "viento", "zumbido"}) {
+        const std::vector<int16_t> s = synth::clip(name);
+        ASSERT_GT(s.size(), static_cast<size_t>(synth::kRate * 3)) << name;
+        double energy = 0;
+        for (int16_t v : s) energy += std::abs(static_cast<double>(v));
+        EXPECT_GT(energy / static_cast<double>(s.size()), 200.0) << name << " is nearly silent";
+        // The last sample runs on into the first: no jump bigger than the loudest step inside.
+        int inside = 0;
+        for (size_t i = 1; i < s.size(); ++i) inside = std::max(inside, std::abs(s[i] - s[i - 1]));
+        EXPECT_LE(std::abs(s.front() - s.back()), inside + 1) << name << " clicks at the loop";
+    }
+    for (const char* name : {"click", "pasos_calle", "voz_teo", "trueno", "recoger"}) {
+        const std::vector<int16_t> s = synth::clip(name);
+        ASSERT_FALSE(s.empty()) << name;
+        EXPECT_LT(s.size(), static_cast<size_t>(synth::kRate * 3)) << name;
+    }
+}
+
+TEST(Audio, TheSettingsScaleEachKindAndMusicStepsBackUnderAVoice) {
+    const int music = static_cast<int>(Kind::Music), effect = static_cast<int>(Kind::Effect);
+    EXPECT_FLOAT_EQ(mixVolume(0.5f, false, music, 0.8f, 1.0f, false), 0.4f);
+    EXPECT_FLOAT_EQ(mixVolume(0.5f, false, music, 0.8f, 1.0f, true), 0.16f);
+    EXPECT_FLOAT_EQ(mixVolume(0.5f, false, effect, 0.8f, 0.3f, true), 0.15f);
+    EXPECT_FLOAT_EQ(mixVolume(1.0f, true, effect, 1.0f, 1.0f, false), 0.0f);
+    EXPECT_FLOAT_EQ(mixVolume(3.0f, false, effect, 1.0f, 2.0f, false), 1.0f);
+}
+
+}  // namespace
+}  // namespace umbral::test
