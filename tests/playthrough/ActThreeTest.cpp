@@ -1,5 +1,6 @@
 // Act three's mechanics played in their story scenes from a saved chapter, through Continue on
-// the menu, as a player who comes back to them would: the worm's catch starting the tunnel over.
+// the menu, as a player who comes back to them would: the worm's catch starting the tunnel over,
+// the screwdriver tried away from the wall and at it.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -55,6 +56,16 @@ TEST(ActThree, TheWormCatchesABoyWhoWaitsAndTheTunnelStartsOver) {
     EXPECT_GT(d[3]["position"][0].get<double>(), d[4]["position"][0].get<double>() + 3.0)
         << "running at once keeps the boy ahead of the worm";
     EXPECT_EQ(d[5]["state"]["numeroMuertesGusano"], 1);
+}
+
+TEST(ActThree, TheScrewdriverOnlyWorksAtTheWallAndDoesNotOpenIt) {
+    const auto d = continueAndPlay("scena_8", "scena_8_destornillador.txt", kContinue + 1100);
+    ASSERT_EQ(d.size(), 5u);
+    EXPECT_TRUE(d[0]["activeInHierarchy"]) << "far from the wall: the cannot-use-it-here panel";
+    EXPECT_TRUE(d[1]["activeInHierarchy"]) << "and the screwdriver stays in the bag";
+    EXPECT_TRUE(d[2].value("missing", false)) << "at the wall it is spent";
+    EXPECT_TRUE(d[3]["activeInHierarchy"]) << "its words show once the bag has closed";
+    EXPECT_TRUE(d[4]["activeInHierarchy"]) << "the wall still stands";
 }
 
 }  // namespace
