@@ -1,5 +1,6 @@
 // Act two's mechanics played in their story scenes from short input scripts (tests/playthrough/act2):
-// a tool tried away from its zone and at it, and Ed's catch starting the corridor over.
+// a tool tried away from its zone and at it, Ed's catch starting the corridor over, a wrong
+// code before the right one.
 #include <nlohmann/json.hpp>
 
 #include "Harness.h"
@@ -42,6 +43,20 @@ TEST(ActTwo, TheScrewdriverOnlyOpensTheVent) {
     EXPECT_FALSE(d[1]["activeInHierarchy"]) << "and the vent stays shut";
     EXPECT_FALSE(d[2]["activeInHierarchy"]) << "at the vent there is no refusal";
     EXPECT_TRUE(d[3]["activeInHierarchy"]) << "the vent opens";
+}
+
+TEST(ActTwo, AWrongCodeResetsThePadlockAndTheRightOneOpensIt) {
+    TempDir dir;
+    RunOptions o = options("candado.txt", dir.path(), 2223);
+    o.scene = "Scena_5_2_5";
+    const RunResult r = runHeadless(o);
+    ASSERT_EQ(r.code, 0) << r.err;  // the last line expects the basement
+    const auto d = objectDumps(r);
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_TRUE(d[0]["activeInHierarchy"]) << "one turn of the first wheel is wrong: Scott's try again";
+    EXPECT_FALSE(d[1]["activeInHierarchy"]) << "the panel has closed";
+    EXPECT_EQ(d[2]["components"]["CerraduraScript"]["numeros"], 0) << "and its wheels are back at 0";
+    EXPECT_EQ(d[3]["components"]["CerraduraScript"]["numeros"], 4) << "the last wheel of 7-2-9-4";
 }
 
 // Seed 1 brings Ed from the right at the second activator; the boy who stands in the open is
