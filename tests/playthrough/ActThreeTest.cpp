@@ -1,6 +1,6 @@
 // Act three's mechanics played in their story scenes from a saved chapter, through Continue on
 // the menu, as a player who comes back to them would: the worm's catch starting the tunnel over,
-// the screwdriver tried away from the wall and at it.
+// the screwdriver tried away from the wall and at it, a lost ship played again.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -66,6 +66,17 @@ TEST(ActThree, TheScrewdriverOnlyWorksAtTheWallAndDoesNotOpenIt) {
     EXPECT_TRUE(d[2].value("missing", false)) << "at the wall it is spent";
     EXPECT_TRUE(d[3]["activeInHierarchy"]) << "its words show once the bag has closed";
     EXPECT_TRUE(d[4]["activeInHierarchy"]) << "the wall still stands";
+}
+
+TEST(ActThree, ALostShipIsPlayedAgainWithTheDeathCounted) {
+    const auto d = continueAndPlay("scena_9", "scena_9_perdida.txt", kContinue + 700);
+    ASSERT_EQ(d.size(), 5u);
+    EXPECT_TRUE(d[0]["activeInHierarchy"]) << "the try-again panel shows after the loss";
+    EXPECT_EQ(d[1]["state"]["numeroMuertesNave"], 1);
+    EXPECT_EQ(d[2]["position"][0], 0.0) << "the ship is back in the middle";
+    EXPECT_FALSE(d[2]["components"]["MoveNave"]["Destroy"]);
+    EXPECT_EQ(d[3]["scene"], "Scena_9");
+    EXPECT_EQ(d[3]["state"]["numeroMuertesNave"], 1) << "playing again counts nothing more";
 }
 
 }  // namespace
