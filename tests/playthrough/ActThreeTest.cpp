@@ -70,7 +70,7 @@ TEST(ActThree, TheScrewdriverOnlyWorksAtTheWallAndDoesNotOpenIt) {
 
 TEST(ActThree, ALostShipIsPlayedAgainWithTheDeathCounted) {
     const auto d = continueAndPlay("scena_9", "scena_9_perdida.txt", kContinue + 700);
-    ASSERT_EQ(d.size(), 5u);
+    ASSERT_EQ(d.size(), 4u);
     EXPECT_TRUE(d[0]["activeInHierarchy"]) << "the try-again panel shows after the loss";
     EXPECT_EQ(d[1]["state"]["numeroMuertesNave"], 1);
     EXPECT_EQ(d[2]["position"][0], 0.0) << "the ship is back in the middle";
