@@ -243,6 +243,10 @@ public:
         if constexpr (!std::is_same_v<Base, Component>) info_.base = std::type_index(typeid(Base));
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             info_.make = [] { return std::unique_ptr<Component>(new T()); };
+        // A class that overrides none of these (nor does a base of its) is never called for them.
+        info_.handlesStep = !std::is_same_v<decltype(&T::onStep), void (Component::*)()>;
+        info_.handlesFrame = !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
+        info_.handlesGui = !std::is_same_v<decltype(&T::onGui), void (Component::*)(Gui&)>;
     }
 
     template <class M>

@@ -112,6 +112,14 @@ void Engine::attach(SceneObject& obj, ObjectRef parent) {
     sceneChanged();
 }
 
+void Engine::dropStaleRoots() const {
+    if (staleRoots_ == 0) return;
+    auto stale = [](const ObjectRef& r) { return !r.get(); };
+    std::erase_if(roots_, stale);
+    std::erase_if(templates_, stale);
+    staleRoots_ = 0;
+}
+
 void Engine::detach(SceneObject& obj) {
     auto drop = [&](std::vector<ObjectRef>& v) { std::erase(v, obj.self_); };
     if (SceneObject* p = obj.parent_.get())
@@ -209,9 +217,22 @@ void walkScene(const std::vector<ObjectRef>& roots, F&& visit) {
 
 const std::vector<Component*>& Engine::sceneOrder() const {
     if (!orderDirty_) return order_;
+    for (auto& list : handlers_) {
+        if (passDepth_ > 0) {
+            retiredHandlers_.push_back(std::move(list));
+            list = {};
+        }
+        list.clear();
+    }
     order_.clear();
     walkScene(roots_, [&](const SceneObject& o) {
-        for (const auto& c : o.components()) order_.push_back(c.get());
+        for (const auto& c : o.components()) {
+            order_.push_back(c.get());
+            const ClassInfo& cls = *c->class_;
+            if (cls.handlesStep) handlers_[kStepPass].push_back({c.get(), &o});
+            if (cls.handlesFrame) handlers_[kFramePass].push_back({c.get(), &o});
+            if (cls.handlesGui) handlers_[kGuiPass].push_back({c.get(), &o});
+        }
         return false;
     });
     orderDirty_ = false;
@@ -347,6 +368,7 @@ void Engine::keepAcrossLoads(ObjectRef ref) {
 }
 
 void Engine::destroyNow(SceneObject& obj) {
+    obj.dying_ = true;
     const std::vector<ObjectRef> kids = obj.children_;
     for (const ObjectRef& k : kids)
         if (SceneObject* child = k.get()) destroyNow(*child);
@@ -362,7 +384,14 @@ void Engine::destroyNow(SceneObject& obj) {
                 }
             }
     }
-    detach(obj);
+    // Out of its parent's list, unless the parent goes too; a root's handle stays behind, stale.
+    if (SceneObject* p = obj.parent_.get()) {
+        if (!p->dying_) std::erase(p->children_, obj.self_);
+    } else {
+        ++staleRoots_;
+    }
+    obj.parent_ = {};
+    sceneChanged();
     staleTimers_ += obj.pendingTimers_;
     const uint32_t index = obj.self_.index();
     Slot& s = slots_[index];
@@ -370,6 +399,7 @@ void Engine::destroyNow(SceneObject& obj) {
     if (++s.generation == 0) s.generation = 1;
     free_.push_back(index);
     --liveObjects_;
+    if (staleRoots_ * 2 > roots_.size() + templates_.size()) dropStaleRoots();
 }
 
 // --- Scheduling ----------------------------------------------------------------------------
@@ -541,16 +571,25 @@ void Engine::runStarts() {
     }
 }
 
-namespace {
-bool live(const Component* c) { return c->started() && c->enabled && c->object().activeInHierarchy(); }
-}  // namespace
+template <class F>
+void Engine::forEachLive(Pass pass, const char* event, F&& f) {
+    (void)sceneOrder();
+    // Objects and components are freed only at the end of the frame, so the array's pointers
+    // hold for the whole pass.
+    const Handler* handlers = handlers_[pass].data();
+    const size_t n = handlers_[pass].size();
+    ++passDepth_;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = handlers[i].component;
+        if (c->started_ && c->enabled && handlers[i].owner->activeInHierarchy_) guarded(*c, event, [&] { f(*c); });
+    }
+    if (--passDepth_ == 0) retiredHandlers_.clear();
+}
 
 void Engine::runStep() {
     time_.inStep_ = true;
     runStarts();
-    const std::vector<Component*> list = sceneOrder();
-    for (Component* c : list)
-        if (live(c)) guarded(*c, "onStep", [&] { c->onStep(); });
+    forEachLive(kStepPass, "onStep", [](Component& c) { c.onStep(); });
     deliver(physics_->step(Time::kStep));
     time_.inStep_ = false;
 }
@@ -605,11 +644,7 @@ void Engine::runFrame(double unscaledDelta) {
     if (time_.accumulator_ < 0.0) time_.accumulator_ = 0.0;
 
     runStarts();
-    {
-        const std::vector<Component*> list = sceneOrder();
-        for (Component* c : list)
-            if (live(c)) guarded(*c, "onFrame", [&] { c->onFrame(); });
-    }
+    forEachLive(kFramePass, "onFrame", [](Component& c) { c.onFrame(); });
     runTimers();
     runRoutines();
     {
@@ -620,11 +655,7 @@ void Engine::runFrame(double unscaledDelta) {
             if (Component* c = list[i]; live(c)) guarded(*c, "onLateFrame", [&] { c->onLateFrame(); });
     }
     gui_.clear();
-    {
-        const std::vector<Component*> list = sceneOrder();
-        for (Component* c : list)
-            if (live(c)) guarded(*c, "onGui", [&] { c->onGui(gui_); });
-    }
+    forEachLive(kGuiPass, "onGui", [this](Component& c) { c.onGui(gui_); });
     endFrame();
 }
 

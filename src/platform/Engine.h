@@ -128,9 +128,15 @@ public:
     }
     /// Every component of the scene (not templates), in scene order: depth first, roots in order.
     [[nodiscard]] const std::vector<Component*>& sceneOrder() const;
-    [[nodiscard]] const std::vector<ObjectRef>& roots() const { return roots_; }
+    [[nodiscard]] const std::vector<ObjectRef>& roots() const {
+        dropStaleRoots();
+        return roots_;
+    }
     /// The scene's templates: objects kept aside to be cloned, never run.
-    [[nodiscard]] const std::vector<ObjectRef>& templates() const { return templates_; }
+    [[nodiscard]] const std::vector<ObjectRef>& templates() const {
+        dropStaleRoots();
+        return templates_;
+    }
     [[nodiscard]] SceneObject* object(const ObjectRef& ref) const;
     [[nodiscard]] size_t objectCount() const { return liveObjects_; }
 
@@ -221,9 +227,15 @@ private:
     void attach(SceneObject& obj, ObjectRef parent);
     ObjectRef copyTree(const SceneObject& original, ObjectRef parent, std::map<uint32_t, ObjectRef>& map);
     void detach(SceneObject& obj);
+    void dropStaleRoots() const;
     void refreshActive(SceneObject& obj, bool parentActive);
     void createComponents(SceneObject& obj);
     void runStarts();
+    // Calls `f` on every live component in scene order, over the order as it stood when the
+    // pass began (a component added meanwhile waits for the next pass).
+    enum Pass { kStepPass, kFramePass, kGuiPass };
+    template <class F>
+    void forEachLive(Pass pass, const char* event, F&& f);
     void runStep();
     void deliver(const std::vector<TriggerEvent>& events);
     void runTimers();
@@ -246,10 +258,23 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
     size_t liveObjects_ = 0;
-    std::vector<ObjectRef> roots_;
-    std::vector<ObjectRef> templates_;
+    // Destroyed roots and templates leave their (stale) handles here until they are the larger
+    // part or the list is read from outside, so unloading a scene costs no shift per object.
+    mutable std::vector<ObjectRef> roots_;
+    mutable std::vector<ObjectRef> templates_;
+    mutable size_t staleRoots_ = 0;
     mutable std::vector<Component*> order_;
+    // For each pass, in scene order, the components whose class has that event, beside their
+    // objects: a pass reads one array from start to end.
+    struct Handler {
+        Component* component;
+        const SceneObject* owner;
+    };
+    mutable std::vector<Handler> handlers_[3];
     mutable bool orderDirty_ = true;
+    // While a pass walks handlers_, a rebuild leaves the walked arrays here until it ends.
+    int passDepth_ = 0;
+    mutable std::vector<std::vector<Handler>> retiredHandlers_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<ObjectRef> toDestroy_;
     // A binary heap on (due, seq). Calls of destroyed objects stay in it until they fall due

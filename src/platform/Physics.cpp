@@ -62,21 +62,27 @@ void Physics::setGravity(Vec2 g) {
 }
 
 void Physics::addCollider(Collider* c) {
-    for (const auto& r : colliders_)
-        if (r.collider == c) return;
+    if (colliderIndex_.count(c)) return;
     ColliderRec rec;
     rec.collider = c;
     rec.serial = nextSerial_++;
+    const auto index = static_cast<uint32_t>(colliders_.size());
     colliders_.push_back(rec);
+    colliderIndex_[c] = index;
+    serialIndex_[rec.serial] = index;
 }
 
 void Physics::removeCollider(Collider* c) {
-    auto it = std::find_if(colliders_.begin(), colliders_.end(), [c](const ColliderRec& r) { return r.collider == c; });
-    if (it == colliders_.end()) return;
-    if (it->proxy >= 0) tree_->DestroyProxy(it->proxy);
-    if (it->fixture && it->fixtureBody) it->fixtureBody->DestroyFixture(it->fixture);
-    if (it->ownBody) world_->DestroyBody(it->ownBody);
-    colliders_.erase(it);
+    auto found = colliderIndex_.find(c);
+    if (found == colliderIndex_.end()) return;
+    ColliderRec& rec = colliders_[found->second];
+    if (rec.proxy >= 0) tree_->DestroyProxy(rec.proxy);
+    if (rec.fixture && rec.fixtureBody) rec.fixtureBody->DestroyFixture(rec.fixture);
+    if (rec.ownBody) world_->DestroyBody(rec.ownBody);
+    serialIndex_.erase(rec.serial);
+    colliderIndex_.erase(found);
+    rec = ColliderRec{};
+    ++goneColliders_;
     // Its contacts stay in pairs_ until the next step reports them as ended.
 }
 
@@ -93,26 +99,52 @@ void Physics::addBody(PhysicsBody* b) {
     rec.body = b;
     rec.b2 = world_->CreateBody(&def);
     rec.lastPosition = p;
+    bodyIndex_[b] = static_cast<uint32_t>(bodies_.size());
     bodies_.push_back(rec);
 }
 
 void Physics::removeBody(PhysicsBody* b) {
-    auto it = std::find_if(bodies_.begin(), bodies_.end(), [b](const BodyRec& r) { return r.body == b; });
-    if (it == bodies_.end()) return;
-    // Fixtures of solid colliders on it go with the body.
-    for (auto& c : colliders_)
-        if (c.fixtureBody == it->b2) {
+    auto found = bodyIndex_.find(b);
+    if (found == bodyIndex_.end()) return;
+    BodyRec& rec = bodies_[found->second];
+    // Fixtures of solid colliders on it go with the body; each knows its collider's serial.
+    for (b2Fixture* f = rec.b2->GetFixtureList(); f; f = f->GetNext()) {
+        auto s = serialIndex_.find(static_cast<uint32_t>(f->GetUserData().pointer));
+        if (s == serialIndex_.end()) continue;
+        ColliderRec& c = colliders_[s->second];
+        if (c.fixtureBody == rec.b2) {
             c.fixture = nullptr;
             c.fixtureBody = nullptr;
         }
-    world_->DestroyBody(it->b2);
-    bodies_.erase(it);
+    }
+    world_->DestroyBody(rec.b2);
+    bodyIndex_.erase(found);
+    rec = BodyRec{};
+    ++goneBodies_;
 }
 
-Physics::BodyRec* Physics::bodyRec(PhysicsBody* b) {
-    for (auto& r : bodies_)
-        if (r.body == b) return &r;
-    return nullptr;
+Physics::BodyRec* Physics::bodyRec(const PhysicsBody* b) {
+    auto found = bodyIndex_.find(b);
+    return found == bodyIndex_.end() ? nullptr : &bodies_[found->second];
+}
+
+void Physics::compact() {
+    if (goneColliders_ > 64 && goneColliders_ * 2 > colliders_.size()) {
+        std::erase_if(colliders_, [](const ColliderRec& r) { return !r.collider; });
+        colliderIndex_.clear();
+        serialIndex_.clear();
+        for (uint32_t i = 0; i < colliders_.size(); ++i) {
+            colliderIndex_[colliders_[i].collider] = i;
+            serialIndex_[colliders_[i].serial] = i;
+        }
+        goneColliders_ = 0;
+    }
+    if (goneBodies_ > 64 && goneBodies_ * 2 > bodies_.size()) {
+        std::erase_if(bodies_, [](const BodyRec& r) { return !r.body; });
+        bodyIndex_.clear();
+        for (uint32_t i = 0; i < bodies_.size(); ++i) bodyIndex_[bodies_[i].body] = i;
+        goneBodies_ = 0;
+    }
 }
 
 bool Physics::live(const Collider& c) const {
@@ -171,6 +203,7 @@ void Physics::updateFixture(ColliderRec& rec, bool isLive) {
     fd.shape = &s.get();
     fd.density = 1.0f;
     fd.friction = 0.0f;
+    fd.userData.pointer = rec.serial;
     rec.fixture = target->CreateFixture(&fd);
     rec.fixtureBody = target;
     std::copy(shape, shape + 5, rec.fixtureShape);
@@ -178,6 +211,7 @@ void Physics::updateFixture(ColliderRec& rec, bool isLive) {
 
 void Physics::syncSolids() {
     for (auto& br : bodies_) {
+        if (!br.body) continue;
         PhysicsBody& b = *br.body;
         const bool on = b.enabled && b.object().activeInHierarchy() && !b.object().isTemplate();
         br.b2->SetEnabled(on);
@@ -190,6 +224,7 @@ void Physics::syncSolids() {
         br.b2->SetAwake(true);
     }
     for (auto& rec : colliders_) {
+        if (!rec.collider) continue;
         const bool isLive = live(*rec.collider);
         if (!rec.collider->trigger || rec.fixture) updateFixture(rec, isLive);
     }
@@ -197,6 +232,7 @@ void Physics::syncSolids() {
 
 void Physics::readBack() {
     for (auto& br : bodies_) {
+        if (!br.body) continue;
         PhysicsBody& b = *br.body;
         if (!br.b2->IsEnabled() || br.b2->GetType() == b2_staticBody) continue;
         const b2Vec2 p = br.b2->GetPosition();
@@ -210,109 +246,167 @@ void Physics::readBack() {
     }
 }
 
-std::vector<TriggerEvent> Physics::step(double dt) {
-    if (!bodies_.empty()) {
+void Physics::testPair(const ColliderRec& querying, const ColliderRec& other) {
+    const Collider& a = *querying.collider;
+    const Collider& b = *other.collider;
+    const Vec3 pa = a.object().position();
+    const Vec3 pb = b.object().position();
+    const Shape sa = makeShape(a, b2Vec2(pa.x + a.offset.x, pa.y + a.offset.y));
+    const Shape sb = makeShape(b, b2Vec2(pb.x + b.offset.x, pb.y + b.offset.y));
+    b2Transform id;
+    id.SetIdentity();
+    if (b2TestOverlap(&sa.get(), 0, &sb.get(), 0, id, id)) {
+        const uint32_t lo = std::min(querying.serial, other.serial);
+        const uint32_t hi = std::max(querying.serial, other.serial);
+        found_.push_back((static_cast<uint64_t>(lo) << 32) | hi);
+    }
+}
+
+bool Physics::changedNow(uint32_t serial) const {
+    auto found = serialIndex_.find(serial);
+    if (found == serialIndex_.end()) return true;  // it left
+    const ColliderRec& rec = colliders_[found->second];
+    return !rec.wasLive || rec.changedAt == steps_;
+}
+
+// Every pair of the changed collider colliders_[index] that the full test would look at: a
+// trigger queries with its own box and meets every other collider whose tree box it touches,
+// of two triggers only the one that joined first asks; the exact shapes decide.
+void Physics::findContacts(uint32_t index) {
+    const ColliderRec& self = colliders_[index];
+    const Collider& mine = *self.collider;
+    struct Query {
+        Physics* physics;
+        const ColliderRec* self;
+        bool asking;  // self asks with its own box; otherwise others ask against self's tree box
+        b2AABB selfTreeBox;
+        bool QueryCallback(int32 proxy) {
+            const auto serial = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(physics->tree_->GetUserData(proxy)));
+            if (serial == self->serial) return true;
+            auto it = physics->serialIndex_.find(serial);
+            if (it == physics->serialIndex_.end()) return true;
+            const ColliderRec& other = physics->colliders_[it->second];
+            const Collider& a = *self->collider;
+            const Collider& b = *other.collider;
+            if (&a.object() == &b.object()) return true;
+            if (asking) {
+                if (b.trigger && other.serial < self->serial) return true;  // the other one asks
+                physics->testPair(*self, other);
+            } else {
+                if (!b.trigger || (a.trigger && other.serial > self->serial)) return true;
+                b2AABB otherBox;
+                otherBox.lowerBound.Set(other.box[0], other.box[1]);
+                otherBox.upperBound.Set(other.box[2], other.box[3]);
+                if (!b2TestOverlap(otherBox, selfTreeBox)) return true;
+                physics->testPair(other, *self);
+            }
+            return true;
+        }
+    };
+    const b2AABB fat = tree_->GetFatAABB(self.proxy);
+    if (mine.trigger) {
+        Query q{this, &self, true, fat};
+        b2AABB box;
+        box.lowerBound.Set(self.box[0], self.box[1]);
+        box.upperBound.Set(self.box[2], self.box[3]);
+        tree_->Query(&q, box);
+    }
+    Query q{this, &self, false, fat};
+    tree_->Query(&q, fat);
+}
+
+const std::vector<TriggerEvent>& Physics::step(double dt) {
+    compact();
+    if (bodies_.size() > goneBodies_) {
         syncSolids();
         world_->Step(static_cast<float>(dt), 8, 3);
         readBack();
     }
 
-    // Broad phase: every live collider sits in the tree at its current box.
-    std::unordered_map<uint32_t, ColliderRec*> bySerial;
-    bySerial.reserve(colliders_.size());
-    for (auto& rec : colliders_) {
-        if (!live(*rec.collider)) {
+    // Broad phase: every live collider sits in the tree at its current box; what changed since
+    // the last step is noted, as only its pairs can start or end touching.
+    ++steps_;
+    changed_.clear();
+    for (uint32_t i = 0; i < colliders_.size(); ++i) {
+        ColliderRec& rec = colliders_[i];
+        if (!rec.collider) continue;
+        const Collider& c = *rec.collider;
+        if (!live(c)) {
             if (rec.proxy >= 0) tree_->DestroyProxy(rec.proxy);
             rec.proxy = -1;
+            if (rec.wasLive) {
+                rec.wasLive = false;
+                rec.changedAt = steps_;
+            }
             continue;
         }
-        bySerial[rec.serial] = &rec;
-        const b2AABB box = worldBox(*rec.collider);
-        if (rec.proxy < 0)
+        const Vec3 p = c.object().position();
+        const Placement now{p.x, p.y, c.offset.x, c.offset.y, c.size.x, c.size.y, c.radius, c.isCircle(), c.trigger};
+        const b2AABB box = worldBox(c);
+        const float boxArray[4] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
+        if (rec.proxy < 0) {
             rec.proxy = tree_->CreateProxy(box, reinterpret_cast<void*>(static_cast<uintptr_t>(rec.serial)));
-        else
+            std::copy(boxArray, boxArray + 4, rec.box);
+        } else if (!std::equal(boxArray, boxArray + 4, rec.box)) {
+            // The same box again would leave the tree as it is: skip the call.
             tree_->MoveProxy(rec.proxy, box, b2Vec2(0.0f, 0.0f));
+            std::copy(boxArray, boxArray + 4, rec.box);
+        }
+        if (!rec.wasLive || !(now == rec.placement)) {
+            rec.changedAt = steps_;
+            changed_.push_back(i);
+        }
+        rec.wasLive = true;
+        rec.placement = now;
     }
 
-    // Narrow phase, for every pair with at least one trigger.
-    std::vector<uint64_t> touching;
-    struct Query {
-        b2DynamicTree* tree;
-        const ColliderRec* self;
-        const std::unordered_map<uint32_t, ColliderRec*>* bySerial;
-        std::vector<uint64_t>* out;
-        bool QueryCallback(int32 proxy) {
-            const auto serial = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tree->GetUserData(proxy)));
-            if (serial == self->serial) return true;
-            auto it = bySerial->find(serial);
-            if (it == bySerial->end()) return true;
-            const ColliderRec* other = it->second;
-            const Collider& a = *self->collider;
-            const Collider& b = *other->collider;
-            if (&a.object() == &b.object()) return true;
-            // Two triggers find each other twice; keep the pair once.
-            if (b.trigger && other->serial < self->serial) return true;
-            const Vec3 pa = a.object().position();
-            const Vec3 pb = b.object().position();
-            const Shape sa = makeShape(a, b2Vec2(pa.x + a.offset.x, pa.y + a.offset.y));
-            const Shape sb = makeShape(b, b2Vec2(pb.x + b.offset.x, pb.y + b.offset.y));
-            b2Transform id;
-            id.SetIdentity();
-            if (b2TestOverlap(&sa.get(), 0, &sb.get(), 0, id, id)) {
-                const uint32_t lo = std::min(self->serial, other->serial);
-                const uint32_t hi = std::max(self->serial, other->serial);
-                out->push_back((static_cast<uint64_t>(lo) << 32) | hi);
-            }
-            return true;
-        }
-    };
-    for (auto& [serial, rec] : bySerial) {
-        if (!rec->collider->trigger) continue;
-        Query q{tree_.get(), rec, &bySerial, &touching};
-        tree_->Query(&q, worldBox(*rec->collider));
-    }
-    std::sort(touching.begin(), touching.end());
-    touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
+    // Narrow phase, for the pairs of what changed (with at least one trigger).
+    found_.clear();
+    for (const uint32_t i : changed_) findContacts(i);
+    std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
 
-    // Compare with the last step, in pair order so the events come out the same every run.
-    std::vector<uint64_t> keys = touching;
-    for (const auto& [key, pair] : pairs_)
-        if (!std::binary_search(touching.begin(), touching.end(), key)) keys.push_back(key);
-    std::sort(keys.begin(), keys.end());
-
-    std::vector<TriggerEvent> events;
-    for (const uint64_t key : keys) {
-        const bool now = std::binary_search(touching.begin(), touching.end(), key);
-        auto it = pairs_.find(key);
-        TriggerEvent::Kind kind;
-        if (now && it == pairs_.end()) {
-            const ColliderRec* ra = bySerial.at(static_cast<uint32_t>(key >> 32));
-            const ColliderRec* rb = bySerial.at(static_cast<uint32_t>(key & 0xffffffffu));
-            PairRec p;
-            p.a = ra->serial;
-            p.b = rb->serial;
-            p.objA = ra->collider->objectRef();
-            p.objB = rb->collider->objectRef();
-            p.colA = ra->collider->selfRef<Collider>();
-            p.colB = rb->collider->selfRef<Collider>();
-            it = pairs_.emplace(key, std::move(p)).first;
-            kind = TriggerEvent::Kind::Enter;
-        } else if (now) {
-            kind = TriggerEvent::Kind::Stay;
-        } else {
-            kind = TriggerEvent::Kind::Exit;
-        }
-        PairRec& p = it->second;
+    // Merge with the last step's contacts, in pair order so the events come out the same
+    // every run: a pair of two unchanged colliders is as it was.
+    events_.clear();
+    auto emit = [&](TriggerEvent::Kind kind, PairRec& p, bool now) {
         if (now) {
             // Tags as they are at this contact; a leave reports the last ones seen.
             p.tagA = p.objA.get()->tag();
             p.tagB = p.objB.get()->tag();
         }
-        events.push_back({kind, p.objA, Contact{p.tagB, p.objB, p.colB}});
-        events.push_back({kind, p.objB, Contact{p.tagA, p.objA, p.colA}});
-        if (!now) pairs_.erase(it);
+        events_.push_back({kind, p.objA, Contact{p.tagB, p.objB, p.colB}});
+        events_.push_back({kind, p.objB, Contact{p.tagA, p.objA, p.colA}});
+    };
+    auto pit = pairs_.begin();
+    size_t fi = 0;
+    while (pit != pairs_.end() || fi < found_.size()) {
+        if (fi < found_.size() && (pit == pairs_.end() || found_[fi] < pit->first)) {
+            const uint64_t key = found_[fi++];
+            const ColliderRec& ra = colliders_[serialIndex_.at(static_cast<uint32_t>(key >> 32))];
+            const ColliderRec& rb = colliders_[serialIndex_.at(static_cast<uint32_t>(key & 0xffffffffu))];
+            PairRec p;
+            p.a = ra.serial;
+            p.b = rb.serial;
+            p.objA = ra.collider->objectRef();
+            p.objB = rb.collider->objectRef();
+            p.colA = ra.collider->selfRef<Collider>();
+            p.colB = rb.collider->selfRef<Collider>();
+            auto it = pairs_.emplace_hint(pit, key, std::move(p));
+            emit(TriggerEvent::Kind::Enter, it->second, true);
+            continue;
+        }
+        bool now;
+        if (fi < found_.size() && found_[fi] == pit->first) {
+            now = true;
+            ++fi;
+        } else {
+            now = !changedNow(pit->second.a) && !changedNow(pit->second.b);
+        }
+        emit(now ? TriggerEvent::Kind::Stay : TriggerEvent::Kind::Exit, pit->second, now);
+        pit = now ? std::next(pit) : pairs_.erase(pit);
     }
-    return events;
+    return events_;
 }
 
 }  // namespace umbral

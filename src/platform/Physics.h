@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -42,8 +43,8 @@ public:
     [[nodiscard]] Vec2 gravity() const { return gravity_; }
 
     /// One fixed step: bodies move, trigger contacts are compared with the last step's.
-    /// Returns the events in a fixed order (by pair, then by side).
-    std::vector<TriggerEvent> step(double dt);
+    /// Returns the events in a fixed order (by pair, then by side); valid until the next step.
+    const std::vector<TriggerEvent>& step(double dt);
 
     /// Colliders and bodies join and leave the world through these (from their components).
     void addCollider(Collider* c);
@@ -55,17 +56,28 @@ public:
     [[nodiscard]] size_t contactCount() const { return pairs_.size(); }
 
 private:
+    // What a collider's trigger tests depend on: when none of it changed between two steps,
+    // neither did its contacts with colliders that did not change either.
+    struct Placement {
+        float x = 0, y = 0, offsetX = 0, offsetY = 0, sizeX = 0, sizeY = 0, radius = 0;
+        bool circle = false, trigger = false;
+        bool operator==(const Placement&) const = default;
+    };
     struct ColliderRec {
-        Collider* collider = nullptr;
+        Collider* collider = nullptr;  // nullptr: it left, the entry goes at the next compaction
         uint32_t serial = 0;
         int proxy = -1;             // in the trigger tree, while live
         b2Body* ownBody = nullptr;  // static body for a solid collider without a physics body
         b2Fixture* fixture = nullptr;
         b2Body* fixtureBody = nullptr;
         float fixtureShape[5] = {0, 0, 0, 0, 0};  // what the fixture was built from
+        bool wasLive = false;                     // live at the last step
+        Placement placement;                      // at the last step, while live
+        float box[4] = {0, 0, 0, 0};              // the box last given to the tree
+        uint64_t changedAt = 0;                   // the step at which it last changed
     };
     struct BodyRec {
-        PhysicsBody* body = nullptr;
+        PhysicsBody* body = nullptr;  // nullptr: it left, the entry goes at the next compaction
         b2Body* b2 = nullptr;
         Vec3 lastPosition;  // where the world last put it, to notice a script's move
     };
@@ -78,18 +90,34 @@ private:
 
     void syncSolids();
     void readBack();
+    void compact();
+    void findContacts(uint32_t index);
+    void testPair(const ColliderRec& querying, const ColliderRec& other);
+    bool changedNow(uint32_t serial) const;
     bool live(const Collider& c) const;
     void updateFixture(ColliderRec& rec, bool live);
     PhysicsBody* bodyFor(const Collider& c) const;
-    BodyRec* bodyRec(PhysicsBody* b);
+    BodyRec* bodyRec(const PhysicsBody* b);
 
     Vec2 gravity_{0.0f, 0.0f};
     std::unique_ptr<b2World> world_;
     std::unique_ptr<b2DynamicTree> tree_;
-    std::vector<ColliderRec> colliders_;  // in order of joining
+    // In order of joining (the order fixtures are made in); those that left stay as gaps
+    // until they are the larger part, so leaving costs no shift of the rest.
+    std::vector<ColliderRec> colliders_;
+    size_t goneColliders_ = 0;
+    std::unordered_map<const Collider*, uint32_t> colliderIndex_;
+    std::unordered_map<uint32_t, uint32_t> serialIndex_;
     std::vector<BodyRec> bodies_;
+    size_t goneBodies_ = 0;
+    std::unordered_map<const PhysicsBody*, uint32_t> bodyIndex_;
     uint32_t nextSerial_ = 1;
-    std::unordered_map<uint64_t, PairRec> pairs_;
+    uint64_t steps_ = 0;
+    std::map<uint64_t, PairRec> pairs_;  // touching at the last step, by pair key
+    // Reused from step to step.
+    std::vector<uint32_t> changed_;
+    std::vector<uint64_t> found_;
+    std::vector<TriggerEvent> events_;
 };
 
 }  // namespace umbral

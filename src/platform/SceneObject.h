@@ -86,6 +86,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool keepAcrossLoads_ = false;
     bool destroyRequested_ = false;
+    bool dying_ = false;  // being destroyed now, with its children
     bool template_ = false;
     bool inScene_ = false;        // wired into the hierarchy (not a template, not yet freed)
     uint32_t pendingTimers_ = 0;  // its entries in the engine's call queue

@@ -1,5 +1,7 @@
 // Trigger contacts: enter, stay and exit on both sides, for objects moved by position, and
 // the leave reported when an area or its object is switched off or destroyed.
+#include <cctype>
+
 #include "Collider.h"
 #include "Harness.h"
 #include "PhysicsBody.h"
@@ -102,6 +104,74 @@ TEST(Triggers, SwitchingBackOnWhileInsideEntersAgain) {
     EXPECT_EQ(std::count(c.begin(), c.end(), "zone:enter Player"), 2);
     EXPECT_EQ(std::count(c.begin(), c.end(), "zone:exit Player"), 1);
 }
+
+// Contacts between colliders that stand still are carried from step to step: every change
+// that is not a move of the object must still start or end them.
+struct StillChange {
+    const char* name;
+    std::function<void(TestGame&)> touch, part;
+};
+
+class TriggerStillChange : public ::testing::TestWithParam<StillChange> {};
+
+TEST_P(TriggerStillChange, StartsAndEndsTheContact) {
+    TestGame g(kTriggerScene, 0, registerProbe);
+    g.frames(3);
+    ASSERT_TRUE(contacts(g, "zone").empty());
+    GetParam().touch(g);
+    g.frames(3);
+    const auto entered = contacts(g, "zone");
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.front(), "zone:enter Player");
+    EXPECT_EQ(contacts(g, "boy").front(), "boy:enter zona");
+    GetParam().part(g);
+    g.frames(3);
+    EXPECT_EQ(contacts(g, "zone").back(), "zone:exit Player");
+    EXPECT_EQ(contacts(g, "boy").back(), "boy:exit zona");
+    EXPECT_EQ(g.engine().physics().contactCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Triggers, TriggerStillChange,
+                         ::testing::Values(StillChange{"the area grows",
+                                                       [](TestGame& g) {
+                                                           g.get<Collider>("Zone")->size = {7, 2};
+                                                       },
+                                                       [](TestGame& g) {
+                                                           g.get<Collider>("Zone")->size = {1, 2};
+                                                       }},
+                                           StillChange{"the boy's collider shifts",
+                                                       [](TestGame& g) {
+                                                           g.get<Collider>("Boy")->offset = {3, 0};
+                                                       },
+                                                       [](TestGame& g) {
+                                                           g.get<Collider>("Boy")->offset = {0, 0};
+                                                       }},
+                                           StillChange{"the area stops being a trigger",
+                                                       [](TestGame& g) {
+                                                           g.get<Collider>("Boy")->offset = {3, 0};
+                                                       },
+                                                       [](TestGame& g) { g.get<Collider>("Zone")->trigger = false; }},
+                                           StillChange{"the boy turns into a wide round trigger",
+                                                       [](TestGame& g) {
+                                                           auto* boy = g.get<Collider>("Boy");
+                                                           boy->trigger = true;
+                                                           boy->shape = "circle";
+                                                           boy->radius = 3.0f;
+                                                       },
+                                                       [](TestGame& g) { g.get<Collider>("Boy")->radius = 1.0f; }},
+                                           StillChange{"the area moves onto the boy and off again",
+                                                       [](TestGame& g) {
+                                                           g.find("Zone").get()->setPosition({-3, 0, 0});
+                                                       },
+                                                       [](TestGame& g) {
+                                                           g.find("Zone").get()->setPosition({0, 0, 0});
+                                                       }}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 TEST(Triggers, NoStepsNoEventsWhileTheTimeScaleIsZero) {
     TestGame g(kTriggerScene, 0, registerProbe);
