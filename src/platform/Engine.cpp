@@ -7,6 +7,7 @@
 
 #include "Button.h"
 #include "ClassInfo.h"
+#include "SaveWriter.h"
 #include "Untrusted.h"
 
 namespace umbral {
@@ -61,6 +62,7 @@ Engine::Engine(const Registry& registry, EngineOptions options)
       options_(std::move(options)),
       random_(options_.seed),
       storage_(options_.saveDir),
+      saveWriter_(std::make_unique<SaveWriter>(storage_)),
       physics_(std::make_unique<Physics>()),
       review_(std::make_unique<DesktopReviewService>()) {}
 
@@ -579,7 +581,14 @@ void Engine::forEachLive(Pass pass, const char* event, F&& f) {
     const Handler* handlers = handlers_[pass].data();
     const size_t n = handlers_[pass].size();
     ++passDepth_;
+    // Components and objects lie wherever the loader made them: ask for them a few entries
+    // ahead, so a large scene does not wait on memory at every one.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            __builtin_prefetch(handlers[i + kAhead].component);
+            __builtin_prefetch(handlers[i + kAhead].owner);
+        }
         Component* c = handlers[i].component;
         if (c->started_ && c->enabled && handlers[i].owner->activeInHierarchy_) guarded(*c, event, [&] { f(*c); });
     }

@@ -56,6 +56,8 @@
 
 namespace umbral {
 
+class SaveWriter;
+
 /// Bad scene data: the message names the file and the place in it.
 class LoadError : public std::runtime_error {
 public:
@@ -164,6 +166,8 @@ public:
     [[nodiscard]] const Time& time() const { return time_; }
     [[nodiscard]] Random& random() { return random_; }
     [[nodiscard]] Storage& storage() { return storage_; }
+    /// Durable writes off the game thread (the save file); drained when the engine ends.
+    [[nodiscard]] SaveWriter& saveWriter() { return *saveWriter_; }
     [[nodiscard]] Log& log() { return log_; }
     [[nodiscard]] const Log& log() const { return log_; }
     [[nodiscard]] Screen& screen() { return screen_; }
@@ -293,6 +297,7 @@ private:
     Input input_;
     Random random_;
     Storage storage_;
+    std::unique_ptr<SaveWriter> saveWriter_;  // after storage_: it writes through it to the end
     Log log_;
     Settings settings_{storage_, log_};
     Screen screen_;

@@ -292,26 +292,54 @@ std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& erro
     return record;
 }
 
-SaveStore::SaveStore(Storage& storage, Log& log, std::string fileName)
-    : storage_(storage), log_(log), fileName_(std::move(fileName)) {
+SaveStore::SaveStore(Storage& storage, Log& log, std::string fileName, SaveWriter* writer)
+    : storage_(storage), log_(log), fileName_(std::move(fileName)), writer_(writer) {
     // Before this store's first write: what a killed run left half-written goes.
     storage_.removeTemporaries(fileName_);
 }
 
-bool SaveStore::exists() const { return storage_.exists(fileName_); }
+bool SaveStore::exists() const { return onItsWay() || storage_.exists(fileName_); }
+
+bool SaveStore::onItsWay() const { return writer_ && handedOver_ > writer_->written(fileName_) && onDisk_; }
+
+void SaveStore::reportSaveError(const std::string& error) {
+    // The old file is untouched. A full disk or a read-only folder fails every frame: say so
+    // once, until a write succeeds again or the reason changes.
+    if (error != lastSaveError_) {
+        log_.write("save: cannot write " + fileName_ + ", the previous save is kept: " + error);
+        lastSaveError_ = error;
+    }
+}
+
+void SaveStore::takeOutcome() {
+    if (!writer_) return;
+    const auto outcome = writer_->takeOutcome(fileName_);
+    if (!outcome) return;
+    if (outcome->result) {
+        lastSaveError_.clear();
+        failing_ = false;
+        return;
+    }
+    reportSaveError(outcome->result.error);
+    failing_ = true;
+    // The file holds the old bytes: the next save hands the record over again.
+    if (outcome->number == handedOver_) onDisk_.reset();
+}
 
 bool SaveStore::save(const DataSave& record) {
+    takeOutcome();
     std::string bytes = encodeDataSave(record);
     // The game saves every frame on the menu and in chapter scenes; most of those saves
     // repeat the bytes the file already holds.
-    if (onDisk_ && *onDisk_ == bytes) return true;
+    if (onDisk_ && *onDisk_ == bytes) return !failing_;
+    if (writer_) {
+        handedOver_ = writer_->submit(fileName_, bytes);
+        onDisk_ = std::move(bytes);
+        ++writes_;
+        return !failing_;
+    }
     if (const WriteResult r = storage_.writeAtomic(fileName_, bytes); !r) {
-        // The old file is untouched. A full disk or a read-only folder fails every frame:
-        // say so once, until a write succeeds again or the reason changes.
-        if (r.error != lastSaveError_) {
-            log_.write("save: cannot write " + fileName_ + ", the previous save is kept: " + r.error);
-            lastSaveError_ = r.error;
-        }
+        reportSaveError(r.error);
         return false;
     }
     lastSaveError_.clear();
@@ -321,6 +349,11 @@ bool SaveStore::save(const DataSave& record) {
 }
 
 std::optional<DataSave> SaveStore::load() {
+    takeOutcome();
+    if (onItsWay()) {
+        std::string error;
+        if (auto record = decodeDataSave(*onDisk_, error)) return record;
+    }
     if (!storage_.exists(fileName_)) {
         onDisk_.reset();
         return std::nullopt;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Log.h"
+#include "SaveWriter.h"
 #include "Storage.h"
 #include "state/DataSave.h"
 
@@ -22,31 +23,42 @@ std::string encodeDataSave(const DataSave& record);
 std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& error);
 
 /// The save file in the persistent data folder: atomic writes, identical bytes skipped.
+/// With a writer, the writes happen on its thread and save() returns at once: a failure is
+/// logged (once) and reported by the first save() after it is known.
 class SaveStore {
 public:
-    SaveStore(Storage& storage, Log& log, std::string fileName = "Saved.dat");
+    SaveStore(Storage& storage, Log& log, std::string fileName = "Saved.dat", SaveWriter* writer = nullptr);
 
     [[nodiscard]] bool exists() const;
-    /// Writes the record unless the file already holds these bytes; false (and one log line) on failure.
+    /// Writes the record unless the file already holds (or is about to hold) these bytes;
+    /// false (and one log line) on failure.
     bool save(const DataSave& record);
-    /// The record, or nothing when missing (silently) or damaged (one log line naming the file and the place).
+    /// The record, or nothing when missing (silently) or damaged (one log line naming the file
+    /// and the place). A record still on its way to the disk is the one loaded.
     std::optional<DataSave> load();
 
-    /// How many times the disk was actually written (skipped identical saves do not count).
+    /// How many times the disk was written, or handed a record to write (skipped identical
+    /// saves do not count).
     [[nodiscard]] long writes() const { return writes_; }
 
 private:
     Storage& storage_;
     Log& log_;
     std::string fileName_;
-    // The bytes the file is known to hold; empty when unknown.
+    SaveWriter* writer_;
+    // The bytes the file is known to hold, or will hold once the writer is done; empty when unknown.
     std::optional<std::string> onDisk_;
+    uint64_t handedOver_ = 0;  // the writer's number of the last record handed to it
+    bool failing_ = false;     // the last write that finished failed
     long writes_ = 0;
     // The last failure logged, so a failure repeated every frame is logged once.
     std::string lastSaveError_;
     std::string lastLoadError_;
 
     void reportLoadError(const std::string& what);
+    void reportSaveError(const std::string& error);
+    void takeOutcome();
+    [[nodiscard]] bool onItsWay() const;
 };
 
 }  // namespace umbral

@@ -299,7 +299,9 @@ ClassInfo VerificarScene::describe() {
 }
 
 SaveStore& VerificarScene::store() {
-    if (!store_) store_ = std::make_unique<SaveStore>(engine().storage(), engine().log(), "Saved.dat");
+    // Written on the engine's writer thread: a changed record never stalls a frame.
+    if (!store_)
+        store_ = std::make_unique<SaveStore>(engine().storage(), engine().log(), "Saved.dat", &engine().saveWriter());
     return *store_;
 }
 

@@ -19,8 +19,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Engine.h"
 #include "Harness.h"
+#include "Registry.h"
 #include "SaveFixtures.h"
+#include "SaveWriter.h"
 #include "StateFixture.h"
 #include "state/SaveFile.h"
 
@@ -42,6 +45,45 @@ struct StoreFixture {
     Log log;
     std::string file = dir.path() + "/Saved.dat";
 };
+
+// With the engine's writer thread: a save returns at once, identical records are still
+// skipped, a record on its way loads as it will be on disk, and whatever is still waiting
+// when the engine ends reaches the disk.
+TEST(SaveStore, BackgroundWritesSkipRepeatsAndAreDrainedAtTheEnd) {
+    test::TempDir dir;
+    const std::string file = dir.path() + "/Saved.dat";
+    const DataSave a = test::patternRecord(false);
+    Registry registry;
+    EngineOptions o;
+    o.saveDir = dir.path();
+    {
+        Engine engine(registry, o);
+        SaveStore store(engine.storage(), engine.log(), "Saved.dat", &engine.saveWriter());
+        ASSERT_TRUE(store.save(a));
+        for (int frame = 0; frame < 5; ++frame) ASSERT_TRUE(store.save(a));
+        EXPECT_EQ(store.writes(), 1);
+        engine.saveWriter().drain();
+        EXPECT_EQ(readFile(file), encodeDataSave(a));
+        const ino_t first = inodeOf(file);
+        ASSERT_TRUE(store.save(a));
+        engine.saveWriter().drain();
+        EXPECT_EQ(store.writes(), 1);
+        EXPECT_EQ(inodeOf(file), first) << "an identical save replaced the file";
+
+        // A burst of changed records, the engine ends at once: the last one is the file.
+        for (long i = 1; i <= 200; ++i) {
+            DataSave r = a;
+            r.segundos = static_cast<std::int32_t>(i);
+            ASSERT_TRUE(store.save(r));
+            ASSERT_EQ(store.load()->segundos, i) << "the record on its way is the one loaded";
+        }
+        EXPECT_TRUE(engine.log().lines().empty());
+    }
+    std::string error;
+    const auto last = decodeDataSave(readFile(file), error);
+    ASSERT_TRUE(last) << error;
+    EXPECT_EQ(last->segundos, 200);
+}
 
 TEST(SaveStore, MissingFileLoadsNothingAndSaysNothing) {
     StoreFixture f;
@@ -201,6 +243,7 @@ TEST(SaveStore, GameRunsOnWhenTheFolderTurnsReadOnly) {
     test::StateGame g;
     g.v().InicioJuego = true;
     g.v().Guardar();
+    g.engine().saveWriter().drain();
     const std::string file = g.saveDir() + "/Saved.dat";
     const std::string old = readFile(file);
     ASSERT_FALSE(old.empty());
@@ -227,7 +270,12 @@ DataSave numbered(long i) {
     return r;
 }
 
-TEST(SaveStore, KilledMidSaveLeavesTheLastOrThePreviousRecord) {
+// Saves straight to disk, or through the writer thread (where the file may hold any record
+// from the last one known written to the last one handed over).
+class KilledMidSave : public ::testing::TestWithParam<bool> {};
+
+TEST_P(KilledMidSave, LeavesTheLastOrThePreviousRecord) {
+    const bool background = GetParam();
     test::TempDir dir;
     struct Progress {
         std::atomic<long> started;   // the record being saved
@@ -252,11 +300,19 @@ TEST(SaveStore, KilledMidSaveLeavesTheLastOrThePreviousRecord) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             Log childLog;
-            SaveStore store(storage, childLog);
-            for (long i = progress->finished.load() + 1;; ++i) {
+            SaveWriter writer(storage);
+            SaveStore store(storage, childLog, "Saved.dat", background ? &writer : nullptr);
+            // Through the writer a record may reach the disk after its child is gone: number on
+            // from the last one handed over, so that numbers only grow. The writer numbers its
+            // hand-overs from 1, one a record.
+            const long base = background ? progress->started.load() : progress->finished.load();
+            for (long i = base + 1;; ++i) {
                 progress->started.store(i);
                 if (!store.save(numbered(i))) ::_exit(3);
-                progress->finished.store(i);
+                if (!background)
+                    progress->finished.store(i);
+                else if (const uint64_t w = writer.written("Saved.dat"))
+                    progress->finished.store(base + static_cast<long>(w));
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
@@ -273,9 +329,13 @@ TEST(SaveStore, KilledMidSaveLeavesTheLastOrThePreviousRecord) {
         ASSERT_TRUE(bytes) << "the file is missing after kill " << k << " (seed " << seed << ")";
         const auto record = decodeDataSave(*bytes, error);
         ASSERT_TRUE(record) << "damaged after kill " << k << ": " << error << " (seed " << seed << ")";
-        EXPECT_TRUE(*record == numbered(finished) || *record == numbered(started))
-            << "after kill " << k << " the file holds record " << record->segundos << ", expected " << finished
-            << " or " << started << " (seed " << seed << ")";
+        const long held = record->segundos;
+        EXPECT_TRUE(held >= finished && held <= started && *record == numbered(held))
+            << "after kill " << k << " the file holds record " << held << ", expected " << finished << " to " << started
+            << " (seed " << seed << ")";
+        if (!background) {
+            EXPECT_TRUE(held == finished || held == started);
+        }
     }
     EXPECT_GT(progress->finished.load(), 10) << "too few saves to tell anything";
     EXPECT_GT(killedDuringSave, 0) << "no kill landed inside a save";
@@ -324,6 +384,9 @@ TEST(SaveStore, TemporaryFileNeverGoesThroughWhatLiesInTheFolder) {
     EXPECT_TRUE(fs::exists(folder + "/Saved.dat.tmp.toolong"));
     EXPECT_TRUE(fs::exists(folder + "/Notes.tmp.abcdef"));
 }
+
+INSTANTIATE_TEST_SUITE_P(SaveStore, KilledMidSave, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ThroughTheWriterThread" : "OnTheGameThread"; });
 
 }  // namespace
 }  // namespace umbral

@@ -14,6 +14,7 @@
 
 #include "Engine.h"
 #include "Registry.h"
+#include "SaveWriter.h"
 #include "game/ClassList.h"
 #include "runner/HeadlessRunner.h"
 
@@ -71,9 +72,10 @@ public:
     Engine& engine() { return *engine_; }
     const std::string& saveDir() const { return save_.path(); }
 
-    /// Runs n frames of 1/60 s.
+    /// Runs n frames of 1/60 s; the saves they made are on disk when it returns.
     void frames(int n = 1) {
         for (int i = 0; i < n; ++i) engine_->runFrame(1.0 / 60.0);
+        engine_->saveWriter().drain();
     }
     ObjectRef find(const std::string& path) const { return engine_->findByPath(path); }
     template <class T>
@@ -97,6 +99,7 @@ public:
         for (const auto& c : o->components())
             if (const MethodInfo* m = c->classInfo().findMethod(method)) {
                 engine_->callMethod(*c, *m, arg);
+                engine_->saveWriter().drain();
                 return;
             }
         FAIL() << "no method " << method << " on " << path;

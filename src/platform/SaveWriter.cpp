@@ -1,0 +1,90 @@
+#include "SaveWriter.h"
+
+#include <unistd.h>
+
+namespace umbral {
+
+namespace {
+// "Saved.dat" and "/Saved.dat" are one file (Storage reads both the same way).
+std::string key(const std::string& name) { return !name.empty() && name.front() == '/' ? name.substr(1) : name; }
+}  // namespace
+
+void SaveWriter::adoptAfterFork() {
+    if (!thread_ || owner_ == ::getpid()) return;
+    (void)thread_.release();
+    (void)sync_.release();
+    sync_ = std::make_unique<Sync>();
+    busy_ = false;
+}
+
+SaveWriter::~SaveWriter() {
+    adoptAfterFork();
+    {
+        std::lock_guard lock(sync_->mutex);
+        stopping_ = true;
+    }
+    sync_->wake.notify_all();
+    if (thread_ && owner_ == ::getpid()) thread_->join();  // the thread empties the queue before it ends
+}
+
+uint64_t SaveWriter::submit(const std::string& name, std::string bytes) {
+    adoptAfterFork();
+    uint64_t number;
+    {
+        std::lock_guard lock(sync_->mutex);
+        number = ++next_;
+        waiting_[key(name)] = Waiting{number, std::move(bytes)};
+        if (!thread_) {
+            owner_ = ::getpid();
+            thread_ = std::make_unique<std::thread>([this] { run(); });
+        }
+    }
+    sync_->wake.notify_one();
+    return number;
+}
+
+void SaveWriter::drain() {
+    adoptAfterFork();
+    std::unique_lock lock(sync_->mutex);
+    sync_->idle.wait(lock, [&] { return waiting_.empty() && !busy_; });
+}
+
+std::optional<SaveWriter::Outcome> SaveWriter::takeOutcome(const std::string& name) {
+    adoptAfterFork();
+    std::lock_guard lock(sync_->mutex);
+    auto it = outcomes_.find(key(name));
+    if (it == outcomes_.end()) return std::nullopt;
+    Outcome out = std::move(it->second);
+    outcomes_.erase(it);
+    return out;
+}
+
+uint64_t SaveWriter::written(const std::string& name) {
+    adoptAfterFork();
+    std::lock_guard lock(sync_->mutex);
+    auto it = written_.find(key(name));
+    return it == written_.end() ? 0 : it->second;
+}
+
+void SaveWriter::run() {
+    Sync& sync = *sync_;
+    std::unique_lock lock(sync.mutex);
+    for (;;) {
+        sync.wake.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+        if (waiting_.empty()) return;  // stopping, and nothing left to write
+        auto first = waiting_.begin();
+        const std::string name = first->first;
+        Waiting job = std::move(first->second);
+        waiting_.erase(first);
+        busy_ = true;
+        lock.unlock();
+        WriteResult result = storage_.writeAtomic(name, job.bytes);
+        lock.lock();
+        busy_ = false;
+        if (result) written_[name] = job.number;
+        outcomes_[name] = Outcome{job.number, std::move(result)};
+        if (waiting_.empty()) sync.idle.notify_all();
+    }
+}
+
+}  // namespace umbral
