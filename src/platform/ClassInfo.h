@@ -67,8 +67,8 @@ struct ClassInfo {
     /// Fields and methods, the base class's first (filled in by the registry).
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
-    /// False when the class keeps the empty onStep / onFrame / onGui: the passes skip it.
-    bool handlesStep = true, handlesFrame = true, handlesGui = true;
+    /// False when the class keeps the empty onStep / onFrame / onLateFrame / onGui: the passes skip it.
+    bool handlesStep = true, handlesFrame = true, handlesLateFrame = true, handlesGui = true;
 
     [[nodiscard]] const FieldInfo* findField(std::string_view n) const;
     [[nodiscard]] const MethodInfo* findMethod(std::string_view n) const;

@@ -246,6 +246,7 @@ public:
         // A class that overrides none of these (nor does a base of its) is never called for them.
         info_.handlesStep = !std::is_same_v<decltype(&T::onStep), void (Component::*)()>;
         info_.handlesFrame = !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;
+        info_.handlesLateFrame = !std::is_same_v<decltype(&T::onLateFrame), void (Component::*)()>;
         info_.handlesGui = !std::is_same_v<decltype(&T::onGui), void (Component::*)(Gui&)>;
     }
 

@@ -233,6 +233,7 @@ const std::vector<Component*>& Engine::sceneOrder() const {
             const ClassInfo& cls = *c->class_;
             if (cls.handlesStep) handlers_[kStepPass].push_back({c.get(), &o});
             if (cls.handlesFrame) handlers_[kFramePass].push_back({c.get(), &o});
+            if (cls.handlesLateFrame) handlers_[kLateFramePass].push_back({c.get(), &o});
             if (cls.handlesGui) handlers_[kGuiPass].push_back({c.get(), &o});
         }
         return false;
@@ -656,13 +657,7 @@ void Engine::runFrame(double unscaledDelta) {
     forEachLive(kFramePass, "onFrame", [](Component& c) { c.onFrame(); });
     runTimers();
     runRoutines();
-    {
-        // By index without a copy: components are only freed at the end of the frame, and a
-        // rebuilt order stays valid to walk.
-        const std::vector<Component*>& list = sceneOrder();
-        for (size_t i = 0; i < list.size(); ++i)
-            if (Component* c = list[i]; live(c)) guarded(*c, "onLateFrame", [&] { c->onLateFrame(); });
-    }
+    forEachLive(kLateFramePass, "onLateFrame", [](Component& c) { c.onLateFrame(); });
     gui_.clear();
     forEachLive(kGuiPass, "onGui", [this](Component& c) { c.onGui(gui_); });
     endFrame();

@@ -237,7 +237,7 @@ private:
     void runStarts();
     // Calls `f` on every live component in scene order, over the order as it stood when the
     // pass began (a component added meanwhile waits for the next pass).
-    enum Pass { kStepPass, kFramePass, kGuiPass };
+    enum Pass { kStepPass, kFramePass, kLateFramePass, kGuiPass, kPasses };
     template <class F>
     void forEachLive(Pass pass, const char* event, F&& f);
     void runStep();
@@ -274,7 +274,7 @@ private:
         Component* component;
         const SceneObject* owner;
     };
-    mutable std::vector<Handler> handlers_[3];
+    mutable std::vector<Handler> handlers_[kPasses];
     mutable bool orderDirty_ = true;
     // While a pass walks handlers_, a rebuild leaves the walked arrays here until it ends.
     int passDepth_ = 0;
