@@ -60,7 +60,8 @@ TEST(PronchEscenario, PlaysTheSameTwiceFromDeathToTheClosingSequence) {
     const auto& end = d[10];
     EXPECT_EQ(end["scene"], "Demo_Pronch");
     EXPECT_EQ(end["state"]["numeroMuertesPronch"], 1);
-    EXPECT_EQ(end["state"]["numeroMuertesFight"], 2);  // one for each start of the fight
+    // One for each start of the fight: the fixture, the story's arena the death reloads, the fixture again.
+    EXPECT_EQ(end["state"]["numeroMuertesFight"], 3);
     EXPECT_TRUE(end["log"].empty()) << end["log"].dump();
 }
 

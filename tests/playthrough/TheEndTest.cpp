@@ -95,6 +95,29 @@ TEST(TheEnd, TheBranchAfterTheFight) {
     }
 }
 
+TEST(TheEnd, AllThreeThingsFreeGhostyBeforeTheMorningAfter) {
+    DataSave s = inLanguage(0);
+    s.final_2 = 10;
+    s.Coleccionable_1 = s.Coleccionable_2 = s.Coleccionable_3 = true;
+    s.numeroColeccionables = 3;
+    const Played p = playFrom(s, "Scena_Final", {"scena_final_ghost.txt", "scena_21y22.txt"});
+    ASSERT_EQ(p.run.code, 0) << p.run.err;
+    EXPECT_EQ(p.last["scene"], "Scena_22");
+    EXPECT_TRUE(p.save.ghost_Obtenido);
+    EXPECT_FALSE(p.save.ghost_ON) << "she follows only once the next New game says yes";
+    EXPECT_TRUE(p.save.Extras);
+}
+
+TEST(TheEnd, TheTwoPicturesOnTheWallOpenTheEpiloguesAndBothGoBackToTheMenu) {
+    for (const auto& road : {std::vector<std::string>{"scena_22_f0.txt", "escena1.txt"},
+                             std::vector<std::string>{"scena_22_f1.txt", "escena2.txt"}}) {
+        SCOPED_TRACE(road[1]);
+        const Played p = playFrom(inLanguage(2), "Scena_22", road);
+        ASSERT_EQ(p.run.code, 0) << p.run.err;
+        EXPECT_EQ(p.last["scene"], "Scena_Menu");
+    }
+}
+
 // Each ending in its own language: the conversation the points chose, the statistics with the
 // ending's name, the closing screen, and "Scena_22", where the play-through is over.
 class Endings : public ::testing::TestWithParam<int> {};
