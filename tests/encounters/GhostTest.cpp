@@ -133,9 +133,9 @@ nlohmann::json ultimaLinea(const std::string& out) {
 TEST(GhostEscena, TheQuestionTakesTheGhostAlongAndLeadsToTheFirstChapter) {
     TempDir save;
     DatosConEscenas datos({"Scena_0.0.1"});
-    const RunResult a = jugarEscenaEn(save, datos.path(), "Scena_Ghost", "ghost_si.txt", 400, 5);
+    const RunResult a = jugarEscenaEn(save, datos.path(), "Scena_Ghost", "ghost_si.txt", 700, 5);
     ASSERT_EQ(a.code, 0) << a.err;
-    EXPECT_EQ(a.out, jugarEscenaEn(save, datos.path(), "Scena_Ghost", "ghost_si.txt", 400, 5).out);
+    EXPECT_EQ(a.out, jugarEscenaEn(save, datos.path(), "Scena_Ghost", "ghost_si.txt", 700, 5).out);
     std::istringstream lineas(a.out);
     std::string l;
     std::getline(lineas, l);
@@ -158,12 +158,13 @@ TEST(GhostEscena, ReachedFromAnotherSceneTheLivingGameStateTakesTheAnswer) {
     g.frames(2);
     ASSERT_EQ(g.engine().activeSceneName(), "Scena_Ghost");
     EXPECT_EQ(g.engine().findAllWithTag("On").size(), 1u);
-    EXPECT_FALSE(g.find("Fantasma").activeSelf());
+    EXPECT_FALSE(g.find("Fantasmas/Fantasma").activeSelf());
     g.click("Canvas/Eleccion/Si");
     g.frames(1);
     EXPECT_TRUE(vs->ghost_ON);
-    EXPECT_TRUE(g.find("Fantasma").activeSelf());
-    g.frames(130);  // the way on: 1.9 s after the answer
+    EXPECT_TRUE(g.find("Fantasmas/Fantasma").activeSelf());
+    g.find("Boy").get()->setPosition({5.4f, -1.25f, 0});  // at the door
+    g.frames(130);  // the way on: the short fade
     EXPECT_EQ(g.engine().activeSceneName(), "Scena_0.0.1");
     EXPECT_TRUE(vs->ghost_ON);
 }
