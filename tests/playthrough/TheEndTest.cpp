@@ -118,6 +118,30 @@ TEST(TheEnd, TheTwoPicturesOnTheWallOpenTheEpiloguesAndBothGoBackToTheMenu) {
     }
 }
 
+TEST(TheEnd, TheGalleryShowsOneCharacterAtATimeAndGoesBackToTheMenu) {
+    DataSave s = inLanguage(1);
+    s.Extras = true;
+    const Played p = playFrom(s, "Scena_Extras", {"scena_extras.txt"});
+    ASSERT_EQ(p.run.code, 0) << p.run.err;
+    EXPECT_EQ(p.last["scene"], "Scena_Menu");
+    // Two on and one back: the second character, Papa, is the one shown, and only he.
+    const Played seen = playFrom(s, "Scena_Extras", {},
+                                 "+60 click Canvas/Botnes_1/Derecha\n+120 click Canvas/Botnes_1/Derecha\n"
+                                 "+180 click Canvas/Botnes_1/Hizquierda\n+240 dump Canvas/Galeria/Papa_2\n"
+                                 "+240 dump Canvas/Galeria/Mama_3\n+240 dump Canvas/Galeria/Text_2\n");
+    ASSERT_EQ(seen.run.code, 0) << seen.run.err;
+    std::istringstream lines(seen.run.out);
+    std::string papa, mama, text;
+    std::getline(lines, papa);
+    std::getline(lines, mama);
+    std::getline(lines, text);
+    EXPECT_TRUE(nlohmann::json::parse(papa)["active"].get<bool>());
+    EXPECT_FALSE(nlohmann::json::parse(mama)["active"].get<bool>());
+    EXPECT_EQ(nlohmann::json::parse(text)["components"]["TextLabel"]["text"],
+              "He went into the tunnels on the night of the storm after a girl's voice. He taught Will to say his "
+              "fear out loud.");
+}
+
 // Each ending in its own language: the conversation the points chose, the statistics with the
 // ending's name, the closing screen, and "Scena_22", where the play-through is over.
 class Endings : public ::testing::TestWithParam<int> {};
