@@ -1,5 +1,7 @@
 """The people of Will's story, their sheets and their portraits."""
 
+import copy
+
 from figures import Person, IDLE, BLINK, walk_cycle, TALK, WAIT, pose
 from svg import INK, P, group, f, rect, ellipse, path, circle, document, rad_grad, shade
 from sheets import strip, single
@@ -197,6 +199,12 @@ def build():
         size = "[1.2, 1.6]" if frame == ADULT else "[1, 1.2]"
         strip("cast", name.lower(), frame[:2], fr, flags=BASE_FLAGS + flags, defs=CAST_DEFS,
               serves=f"{name} (extras gallery; Cast_{name} piece); sprite size {size}")
+    # Papa once he has given his red cap to Will (Scena_3, after the gift): the same man, bare-headed
+    papa, frame = people["Papa"]
+    bare = copy.copy(papa)
+    bare.extras = set(papa.extras) - {"cap"}
+    strip("cast", "papa_nocap", frame[:2], base_frames(bare, frame), flags=BASE_FLAGS, defs=CAST_DEFS,
+          serves="Papa without his cap, after giving it to Will (Scena_3; Cast_PapaNoCap piece); sprite size [1.2, 1.6]")
     # portraits of the people (the boy's too)
     will = boy.will()
     for name, fig in [("Will", will)] + [(n, people[n][0]) for n in order]:

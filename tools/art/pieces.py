@@ -42,6 +42,8 @@ CAST = [
     ("Papa", "cast/papa", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3),
                                   keys("lanza", [(0, 10), (0.25, 11), (0.45, 12), (0.6, 13)], 0.7, looping=False)],
      "the father; \"lanza\" pitches (Part 6.6)"),
+    ("PapaNoCap", "cast/papa_nocap", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3)],
+     "the father without his red cap, once he has given it to Will (Scena_3)"),
     ("Mama", "cast/mama", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3),
                                   loop("limpia", [10, 11, 12, 13], 0.8), hold("OpenPeriodico", [16], 0.1)],
      "the mother; \"walk\" (MamaScript, PlayerMove's Mama), \"limpia\" (MamaScript2), \"OpenPeriodico\""),
