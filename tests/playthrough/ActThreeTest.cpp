@@ -1,6 +1,7 @@
 // Act three's mechanics played in their story scenes from a saved chapter, through Continue on
 // the menu, as a player who comes back to them would: the worm's catch starting the tunnel over,
-// the screwdriver tried away from the wall and at it, a lost ship played again.
+// the screwdriver tried away from the wall and at it, a lost ship played again, the bridge that
+// repeats and the point kept only on its far bank.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -77,6 +78,18 @@ TEST(ActThree, ALostShipIsPlayedAgainWithTheDeathCounted) {
     EXPECT_FALSE(d[2]["components"]["MoveNave"]["Destroy"]);
     EXPECT_EQ(d[3]["scene"], "Scena_9");
     EXPECT_EQ(d[3]["state"]["numeroMuertesNave"], 1) << "playing again counts nothing more";
+}
+
+TEST(ActThree, TheBridgeCountsOnlyOnceBothCrossingsAreDone) {
+    const auto d = continueAndPlay("scena_14", "puente.txt", kContinue + 2191 + 2471 + 1051 + 1);
+    ASSERT_EQ(d.size(), 3u);
+    EXPECT_EQ(d[0]["scene"], "Scena_14y15");
+    EXPECT_TRUE(d[0]["state"]["scena_14_copia"]);
+    EXPECT_FALSE(d[1]["activeInHierarchy"]) << "the mirrored doorway is gone once both bridges are crossed";
+    EXPECT_EQ(d[2]["scene"], "Scena_15");
+    EXPECT_TRUE(d[2]["state"]["scena_14y15"]);
+    EXPECT_EQ(d[2]["state"]["final_0"], 1) << "and kept on the far bank";
+    EXPECT_EQ(d[2]["state"]["final_0_"], 0);
 }
 
 }  // namespace
