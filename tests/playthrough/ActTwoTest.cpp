@@ -1,5 +1,5 @@
 // Act two's mechanics played in their story scenes from short input scripts (tests/playthrough/act2):
-// a tool tried away from its zone and at it, Ed's catch starting the corridor over, a wrong
+// a tool tried away from its zone and at it (the screwdriver, Papa's cupboard key), Ed's catch starting the corridor over, a wrong
 // code before the right one.
 #include <nlohmann/json.hpp>
 
@@ -31,18 +31,28 @@ RunOptions options(const std::string& script, const std::string& saveDir, uint64
     return o;
 }
 
-TEST(ActTwo, TheScrewdriverOnlyOpensTheVent) {
-    TempDir dir;
-    RunOptions o = options("destornillador.txt", dir.path(), 1761);
-    o.scene = "Scena_5_2_1";
-    const RunResult r = runHeadless(o);
-    ASSERT_EQ(r.code, 0) << r.err;
-    const auto d = objectDumps(r);
-    ASSERT_EQ(d.size(), 4u);
-    EXPECT_TRUE(d[0]["activeInHierarchy"]) << "by the cupboard the screwdriver does not work";
-    EXPECT_FALSE(d[1]["activeInHierarchy"]) << "and the vent stays shut";
-    EXPECT_FALSE(d[2]["activeInHierarchy"]) << "at the vent there is no refusal";
-    EXPECT_TRUE(d[3]["activeInHierarchy"]) << "the vent opens";
+// A tool tried away from its place shows the bag's refusal and opens nothing; at its place it
+// opens what it is for without a refusal.
+TEST(ActTwo, AToolOnlyOpensWhatItIsFor) {
+    struct Case {
+        const char* scene;
+        const char* script;
+        uint64_t frames;
+    };
+    for (const Case c : {Case{"Scena_5_2_1", "destornillador.txt", 1761}, Case{"Scena_5_4", "llaves.txt", 2301}}) {
+        SCOPED_TRACE(c.script);
+        TempDir dir;
+        RunOptions o = options(c.script, dir.path(), c.frames);
+        o.scene = c.scene;
+        const RunResult r = runHeadless(o);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const auto d = objectDumps(r);
+        ASSERT_EQ(d.size(), 4u);
+        EXPECT_TRUE(d[0]["activeInHierarchy"]) << "away from its place the tool does not work";
+        EXPECT_FALSE(d[1]["activeInHierarchy"]) << "and nothing opens";
+        EXPECT_FALSE(d[2]["activeInHierarchy"]) << "at its place there is no refusal";
+        EXPECT_TRUE(d[3]["activeInHierarchy"]) << "and it opens";
+    }
 }
 
 TEST(ActTwo, AWrongCodeResetsThePadlockAndTheRightOneOpensIt) {
