@@ -236,7 +236,9 @@ def scene_facts(path):
             kind = c.get("type")
             fields = c.get("fields", {}) or {}
             classes.add(kind)
-            exits.update(CODE_EXITS.get(kind, []))
+            # The collider trigger loads its scene only in its change-scene mode.
+            if kind != "ActivadorColliderScript" or fields.get("ChangeScene"):
+                exits.update(CODE_EXITS.get(kind, []))
             if kind == "DialogoManager" and fields.get("sceneName"):
                 exits.add(fields["sceneName"])
             if kind in ("DestroyObjetos", "BicicletaMov") and fields.get("nombreScena"):
