@@ -164,7 +164,7 @@ TEST(GhostEscena, ReachedFromAnotherSceneTheLivingGameStateTakesTheAnswer) {
     EXPECT_TRUE(vs->ghost_ON);
     EXPECT_TRUE(g.find("Fantasmas/Fantasma").activeSelf());
     g.find("Boy").get()->setPosition({5.4f, -1.25f, 0});  // at the door
-    g.frames(130);  // the way on: the short fade
+    g.frames(130);                                        // the way on: the short fade
     EXPECT_EQ(g.engine().activeSceneName(), "Scena_0.0.1");
     EXPECT_TRUE(vs->ghost_ON);
 }

@@ -42,7 +42,8 @@ Played playFrom(DataSave record, const std::string& scene, const std::vector<std
     script += extra;
     const std::string file = dir.write("road.txt", script);
     uint64_t frames = 0;
-    for (const InputEvent& e : parseInputScript(readEndScript(file), file, readEndScript)) frames = std::max(frames, e.frame + 1);
+    for (const InputEvent& e : parseInputScript(readEndScript(file), file, readEndScript))
+        frames = std::max(frames, e.frame + 1);
     RunOptions o;
     o.dataDir = sourceData();
     o.saveDir = dir.path() + "/save";
@@ -79,6 +80,15 @@ TEST(TheEnd, TheFightStartsOverAfterADeathAndTheEighthHitLeadsOn) {
     EXPECT_EQ(p.save.numeroMuertesPronch, 1) << "the death counts once, and the retry is the same scene";
     EXPECT_TRUE(p.save.scena_19);
     EXPECT_FALSE(p.save.scena_17) << "Scena_19's chapter replaces the one before the fight";
+
+    // Quitting during the fight, after the first death: Continue still leads to the chapter before it.
+    const Played quit = playFrom(s, "Scena_18", {},
+                                 "+1 press Canvas/Controles/Derecha\n+110 release Canvas/Controles/Derecha\n"
+                                 "+111 press Canvas/Controles/Izquierda\n+160 release Canvas/Controles/Izquierda\n"
+                                 "+161 press Canvas/Controles/Derecha\n+300 dump\n");
+    ASSERT_EQ(quit.run.code, 0) << quit.run.err;
+    EXPECT_EQ(quit.save.numeroMuertesPronch, 1);
+    EXPECT_TRUE(quit.save.scena_17);
 }
 
 TEST(TheEnd, TheBranchAfterTheFight) {
@@ -156,7 +166,9 @@ TEST_P(Endings, ConversationStatisticsAndTheMorningAfter) {
     s.numeroColeccionables = 1;
     const std::string seg = "scena_21_f" + std::to_string(k) + ".txt";
     // The statistics are read on the closing screen's first panel.
-    const Played stats = playFrom(s, "Scena_21", {seg}, "+100 dump Canvas/Panel_1/ValorFinal\n+100 dump Canvas/Panel_1/ValorTotal\n+100 dump Canvas/Panel_1/Coleccionable_2\n");
+    const Played stats = playFrom(s, "Scena_21", {seg},
+                                  "+100 dump Canvas/Panel_1/ValorFinal\n+100 dump Canvas/Panel_1/ValorTotal\n+100 dump "
+                                  "Canvas/Panel_1/Coleccionable_2\n");
     ASSERT_EQ(stats.run.code, 0) << stats.run.err;
     EXPECT_NE(stats.run.err.find("--Final_" + std::to_string(k) + "--"), std::string::npos);
     std::vector<nlohmann::json> dumps;
@@ -164,8 +176,8 @@ TEST_P(Endings, ConversationStatisticsAndTheMorningAfter) {
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) dumps.push_back(nlohmann::json::parse(line));
     ASSERT_GE(dumps.size(), 3u);
-    const char* names[3][3] = {{"Reencuentro", "Reunion", "Reunião"}, {"Tragedia", "Tragedy", "Tragédia"},
-                               {"Esperanza", "Hope", "Esperança"}};
+    const char* names[3][3] = {
+        {"Reencuentro", "Reunion", "Reunião"}, {"Tragedia", "Tragedy", "Tragédia"}, {"Esperanza", "Hope", "Esperança"}};
     EXPECT_EQ(dumps[0]["components"]["TextLabel"]["text"], names[k][k]);
     EXPECT_EQ(dumps[1]["components"]["TextLabel"]["text"], "3");
     EXPECT_EQ(dumps[2]["active"], true) << "the whistle's icon";
