@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <thread>
 
 #include "Engine.h"
 
@@ -23,6 +25,19 @@ SDL_FRect toSdl(const view::Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 // A white texture whose opacity is `alpha(u, v)`, u and v from -1 to 1 across it; smooth
 // when stretched.
+// The opacity `alpha(u, v)` in bytes, row by row, u and v from -1 to 1 across.
+template <class F>
+std::vector<uint8_t> opacities(int w, int h, F alpha) {
+    std::vector<uint8_t> out(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(w) * 2 - 1;
+            const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(h) * 2 - 1;
+            out[static_cast<size_t>(y * w + x)] = byte(alpha(u, v));
+        }
+    return out;
+}
+
 template <class F>
 SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, SDL_ScaleMode scale, F alpha) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -67,23 +82,32 @@ Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataD
         return;
     }
     SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);  // smooth when the window is not 800 x 400
+    // Opaque: copied into the window, not blended (a blend of the whole canvas every frame).
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     // Without a graphics processor a smooth stretch costs several times a plain one; the soft
     // shapes stretched here look the same either way.
     SDL_RendererInfo info;
     smooth_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) != "software";
     const SDL_ScaleMode scale = smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
-    glow_ = makeTexture(renderer_, kGlowSide, kGlowSide, scale, [](float u, float v) {
+    const auto glow = [](float u, float v) {
         const float r2 = u * u + v * v;  // 0 in the middle, 1 on the rim
         if (r2 >= 1.0f) return 0.0f;
         const float k = 1.0f - r2;
         return k * k;
-    });
-    vignette_ = makeTexture(renderer_, static_cast<int>(view::kWidth) / kLightDivisor,
-                            static_cast<int>(view::kHeight) / kLightDivisor, scale, [](float u, float v) {
-                                const float r = std::sqrt((u * u + v * v) / 2.0f);  // 1 in the corners
-                                const float k = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
-                                return k * k * (3 - 2 * k);
-                            });
+    };
+    const auto vignette = [](float u, float v) {
+        const float r = std::sqrt((u * u + v * v) / 2.0f);  // 1 in the corners
+        const float k = std::clamp((r - 0.45f) / 0.55f, 0.0f, 1.0f);
+        return k * k * (3 - 2 * k);
+    };
+    constexpr int vw = static_cast<int>(view::kWidth) / kLightDivisor,
+                  vh = static_cast<int>(view::kHeight) / kLightDivisor;
+    glow_ = makeTexture(renderer_, kGlowSide, kGlowSide, scale, glow);
+    vignette_ = makeTexture(renderer_, vw, vh, scale, vignette);
+    if (!smooth_) {
+        glowAlpha_ = opacities(kGlowSide, kGlowSide, glow);
+        vignetteAlpha_ = opacities(vw, vh, vignette);
+    }
     if (fontFile_.empty())
         error_ = "no font found";
     else if (!font(20))
@@ -93,7 +117,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataD
 Renderer::~Renderer() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
     dropPictures();
-    for (auto* cache : {&lightMaps_, &mirrorTextures_, &hazes_})
+    for (auto* cache : {&lightMaps_, &mirrorTextures_, &hazes_, &streams_})
         for (auto& [k, t] : *cache) SDL_DestroyTexture(t);
     if (glow_) SDL_DestroyTexture(glow_);
     if (vignette_) SDL_DestroyTexture(vignette_);
@@ -154,6 +178,27 @@ void Renderer::dropPictures() {
     pages_.clear();
 }
 
+// Decoding the PNGs is most of a scene's start: worker threads read and convert them, each
+// taking the next file left; only the calling thread then touches the renderer.
+std::vector<SDL_Surface*> Renderer::decodeAll(const std::vector<std::string>& files) const {
+    std::vector<SDL_Surface*> out(files.size(), nullptr);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < files.size(); i = next++) {
+            const std::string path = pathOf(files[i]);
+            SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(path.c_str());
+            out[i] = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+            if (raw) SDL_FreeSurface(raw);
+        }
+    };
+    const size_t workers = std::min<size_t>(files.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::thread> threads;
+    for (size_t k = 1; k < workers; ++k) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    return out;
+}
+
 void Renderer::preparePictures(const std::vector<std::string>& files) {
     dropPictures();
     stats_.atlasPages = 0;
@@ -162,13 +207,14 @@ void Renderer::preparePictures(const std::vector<std::string>& files) {
         std::string file;
         SDL_Surface* surface;
     };
+    std::vector<std::string> unique;
+    for (const std::string& f : files)
+        if (std::find(unique.begin(), unique.end(), f) == unique.end()) unique.push_back(f);
+    const std::vector<SDL_Surface*> decoded = decodeAll(unique);
     std::vector<Loaded> loaded;
-    for (const std::string& f : files) {
-        if (pictures_.count(f)) continue;
-        const std::string path = pathOf(f);
-        SDL_Surface* raw = path.empty() ? nullptr : IMG_Load(path.c_str());
-        SDL_Surface* s = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        if (raw) SDL_FreeSurface(raw);
+    for (size_t n = 0; n < unique.size(); ++n) {
+        const std::string& f = unique[n];
+        SDL_Surface* s = decoded[n];
         if (!s) {
             pictures_[f] = Picture{};  // missing: drawn as its rectangle
             continue;
@@ -451,6 +497,10 @@ SDL_Texture* Renderer::target(std::map<std::pair<int, int>, SDL_Texture*>& cache
 // shaded off towards the edges by the vignette: one pass over the picture for all three.
 void Renderer::lightPass(SDL_Texture* onto, int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
                          float vignette, Color vignetteColor) {
+    if (!smooth_ && !glowAlpha_.empty()) {
+        softwareLightPass(w, h, ambient, lights, vignette, vignetteColor);
+        return;
+    }
     SDL_Texture* map = target(lightMaps_, std::max(1, w / kLightDivisor), std::max(1, h / kLightDivisor));
     if (!map || !glow_) return;
     SDL_SetRenderTarget(renderer_, map);
@@ -482,6 +532,88 @@ void Renderer::lightPass(SDL_Texture* onto, int w, int h, Color ambient, const s
     SDL_SetTextureBlendMode(map, SDL_BLENDMODE_MOD);
     const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
     copy(map, nullptr, all);
+}
+
+// The light pass without a graphics processor, on the pixels themselves: the software
+// renderer's scaled additive blits (one per light and pass) and its scaled multiply cost
+// several times this. The same light map as above, built at half size in bytes (ambient, each
+// light's disc added, the vignette blended over), then the target multiplied by it.
+void Renderer::softwareLightPass(int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
+                                 float vignette, Color vignetteColor) {
+    const int mw = std::max(1, w / kLightDivisor), mh = std::max(1, h / kLightDivisor);
+    lightBytes_.resize(static_cast<size_t>(mw) * static_cast<size_t>(mh) * 3);
+    const uint8_t amb[3] = {byte(ambient.r), byte(ambient.g), byte(ambient.b)};
+    for (size_t i = 0; i < lightBytes_.size(); i += 3)
+        std::copy(amb, amb + 3, lightBytes_.begin() + static_cast<long>(i));
+    constexpr float k = 1.0f / kLightDivisor;
+    for (const view::LightSpot& l : lights) {
+        // The disc's rectangle in whole map pixels, as a stretched copy places it.
+        const int x0 = static_cast<int>((l.x - l.radius) * k), y0 = static_cast<int>((l.y - l.radius) * k);
+        const int side = static_cast<int>(2 * l.radius * k);
+        if (side <= 0) continue;
+        // A light stronger than 1 adds again over itself (at most four times).
+        int add[3] = {0, 0, 0};
+        float c[3] = {l.color.r, l.color.g, l.color.b};
+        for (int pass = 0; pass < 4 && std::max({c[0], c[1], c[2]}) > 0.004f; ++pass)
+            for (int ch = 0; ch < 3; ++ch) {
+                add[ch] += byte(c[ch]);
+                c[ch] -= 1.0f;
+            }
+        const int xa = std::max(0, x0), xb = std::min(mw, x0 + side);
+        const int ya = std::max(0, y0), yb = std::min(mh, y0 + side);
+        for (int y = ya; y < yb; ++y) {
+            const uint8_t* glowRow = &glowAlpha_[static_cast<size_t>((y - y0) * kGlowSide / side * kGlowSide)];
+            uint8_t* out = &lightBytes_[static_cast<size_t>(y * mw + xa) * 3];
+            for (int x = xa; x < xb; ++x, out += 3) {
+                const int a = glowRow[(x - x0) * kGlowSide / side];
+                if (a == 0) continue;
+                for (int ch = 0; ch < 3; ++ch)
+                    out[ch] = static_cast<uint8_t>(std::min(255, out[ch] + add[ch] * a / 255));
+            }
+        }
+    }
+    const int vw = static_cast<int>(view::kWidth) / kLightDivisor;
+    if (vignette > 0.01f && mw == vw && mh == static_cast<int>(view::kHeight) / kLightDivisor) {
+        const int strength = byte(vignette);
+        const int vc[3] = {byte(vignetteColor.r), byte(vignetteColor.g), byte(vignetteColor.b)};
+        for (size_t i = 0; i < vignetteAlpha_.size(); ++i) {
+            const int a = vignetteAlpha_[i] * strength / 255;
+            if (a == 0) continue;
+            uint8_t* out = &lightBytes_[i * 3];
+            for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>((vc[ch] * a + out[ch] * (255 - a)) / 255);
+        }
+    }
+    // The target's pixels, multiplied row by row, back in one unblended copy.
+    SDL_Texture* back = streaming(w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!back || SDL_LockTexture(back, nullptr, &pixels, &pitch) != 0) return;
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+        SDL_UnlockTexture(back);
+        return;
+    }
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+        const uint8_t* light = &lightBytes_[static_cast<size_t>(std::min(mh - 1, y * mh / h) * mw) * 3];
+        for (int x = 0; x < w; ++x) {
+            const uint8_t* m = light + static_cast<ptrdiff_t>(std::min(mw - 1, x * mw / w)) * 3;
+            const uint32_t p = row[x];
+            const uint32_t r = ((p >> 16) & 0xffu) * m[0] / 255, g = ((p >> 8) & 0xffu) * m[1] / 255,
+                           b = (p & 0xffu) * m[2] / 255;
+            row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockTexture(back);
+    SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
+    copy(back, nullptr, SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)});
+}
+
+SDL_Texture* Renderer::streaming(int w, int h) {
+    const auto key = std::pair{w, h};
+    if (auto it = streams_.find(key); it != streams_.end()) return it->second;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    streams_[key] = t;
+    return t;
 }
 
 // The weather over the lit world. Many large soft spots (a street full of fog) are drawn at a

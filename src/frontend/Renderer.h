@@ -81,11 +81,15 @@ private:
     const Picture* picture(const std::string& file);
     std::string pathOf(const std::string& file) const;
     void dropPictures();
+    std::vector<SDL_Surface*> decodeAll(const std::vector<std::string>& files) const;
     void paint(const view::Item& item, const view::Frame& frame);
     void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, bool flipX = false, bool flipY = false);
     SDL_Texture* target(std::map<std::pair<int, int>, SDL_Texture*>& cache, int w, int h);
     void lightPass(SDL_Texture* onto, int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
                    float vignette, Color vignetteColor);
+    void softwareLightPass(int w, int h, Color ambient, const std::vector<view::LightSpot>& lights, float vignette,
+                           Color vignetteColor);
+    SDL_Texture* streaming(int w, int h);
     void drawMirror(const view::MirrorView& mirror, const view::Frame& frame);
     void drawAtmosphere(const view::Frame& frame);
 
@@ -97,6 +101,9 @@ private:
     std::map<std::pair<int, int>, SDL_Texture*> lightMaps_;
     std::map<std::pair<int, int>, SDL_Texture*> mirrorTextures_;
     std::map<std::pair<int, int>, SDL_Texture*> hazes_;
+    std::map<std::pair<int, int>, SDL_Texture*> streams_;  // pixels written here: the software light pass
+    std::vector<uint8_t> glowAlpha_, vignetteAlpha_;       // the glow's and vignette's opacity, for it
+    std::vector<uint8_t> lightBytes_;                      // its light map, red, green, blue
     std::string dataDir_;
     std::string fontFile_;
     std::string error_;
