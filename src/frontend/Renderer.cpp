@@ -498,7 +498,7 @@ SDL_Texture* Renderer::target(std::map<std::pair<int, int>, SDL_Texture*>& cache
 void Renderer::lightPass(SDL_Texture* onto, int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
                          float vignette, Color vignetteColor) {
     if (!smooth_ && !glowAlpha_.empty()) {
-        softwareLightPass(w, h, ambient, lights, vignette, vignetteColor);
+        softwarePass(w, h, true, ambient, lights, vignette, vignetteColor, nullptr);
         return;
     }
     SDL_Texture* map = target(lightMaps_, std::max(1, w / kLightDivisor), std::max(1, h / kLightDivisor));
@@ -534,19 +534,25 @@ void Renderer::lightPass(SDL_Texture* onto, int w, int h, Color ambient, const s
     copy(map, nullptr, all);
 }
 
-// The light pass without a graphics processor, on the pixels themselves: the software
-// renderer's scaled additive blits (one per light and pass) and its scaled multiply cost
-// several times this. The same light map as above, built at half size in bytes (ambient, each
-// light's disc added, the vignette blended over), then the target multiplied by it.
-void Renderer::softwareLightPass(int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
-                                 float vignette, Color vignetteColor) {
-    const int mw = std::max(1, w / kLightDivisor), mh = std::max(1, h / kLightDivisor);
+// The light pass and the haze without a graphics processor, on the pixels themselves: the
+// software renderer's scaled blits (one per light and pass, one per soft spot) and its scaled
+// multiply and add over the whole target cost several times this. The same light map as
+// above, built at half size in bytes (ambient, each light's disc added, the vignette blended
+// over), and the same quarter-size haze; then the target multiplied by the one and the other
+// added, in one walk over its pixels. Unlit, the map is one white pixel; without weather, the
+// haze one black pixel.
+void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::vector<view::LightSpot>& lights,
+                            float vignette, Color vignetteColor, const std::vector<view::Item>* haze) {
+    const int mw = lit ? std::max(1, w / kLightDivisor) : 1, mh = lit ? std::max(1, h / kLightDivisor) : 1;
     lightBytes_.resize(static_cast<size_t>(mw) * static_cast<size_t>(mh) * 3);
-    const uint8_t amb[3] = {byte(ambient.r), byte(ambient.g), byte(ambient.b)};
+    const Color white{1, 1, 1, 1};
+    const uint8_t amb[3] = {byte(lit ? ambient.r : white.r), byte(lit ? ambient.g : white.g),
+                            byte(lit ? ambient.b : white.b)};
     for (size_t i = 0; i < lightBytes_.size(); i += 3)
         std::copy(amb, amb + 3, lightBytes_.begin() + static_cast<long>(i));
     constexpr float k = 1.0f / kLightDivisor;
     for (const view::LightSpot& l : lights) {
+        if (!lit) break;
         // The disc's rectangle in whole map pixels, as a stretched copy places it.
         const int x0 = static_cast<int>((l.x - l.radius) * k), y0 = static_cast<int>((l.y - l.radius) * k);
         const int side = static_cast<int>(2 * l.radius * k);
@@ -564,8 +570,9 @@ void Renderer::softwareLightPass(int w, int h, Color ambient, const std::vector<
         for (int y = ya; y < yb; ++y) {
             const uint8_t* glowRow = &glowAlpha_[static_cast<size_t>((y - y0) * kGlowSide / side * kGlowSide)];
             uint8_t* out = &lightBytes_[static_cast<size_t>(y * mw + xa) * 3];
-            for (int x = xa; x < xb; ++x, out += 3) {
-                const int a = glowRow[(x - x0) * kGlowSide / side];
+            const int step = (kGlowSide << 16) / side;  // a division per row, not per pixel
+            for (int x = xa, u = (xa - x0) * step; x < xb; ++x, out += 3, u += step) {
+                const int a = glowRow[u >> 16];
                 if (a == 0) continue;
                 for (int ch = 0; ch < 3; ++ch)
                     out[ch] = static_cast<uint8_t>(std::min(255, out[ch] + add[ch] * a / 255));
@@ -573,7 +580,7 @@ void Renderer::softwareLightPass(int w, int h, Color ambient, const std::vector<
         }
     }
     const int vw = static_cast<int>(view::kWidth) / kLightDivisor;
-    if (vignette > 0.01f && mw == vw && mh == static_cast<int>(view::kHeight) / kLightDivisor) {
+    if (lit && vignette > 0.01f && mw == vw && mh == static_cast<int>(view::kHeight) / kLightDivisor) {
         const int strength = byte(vignette);
         const int vc[3] = {byte(vignetteColor.r), byte(vignetteColor.g), byte(vignetteColor.b)};
         for (size_t i = 0; i < vignetteAlpha_.size(); ++i) {
@@ -583,7 +590,31 @@ void Renderer::softwareLightPass(int w, int h, Color ambient, const std::vector<
             for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>((vc[ch] * a + out[ch] * (255 - a)) / 255);
         }
     }
-    // The target's pixels, multiplied row by row, back in one unblended copy.
+    const int hw = haze ? std::max(1, w / kHazeDivisor) : 1, hh = haze ? std::max(1, h / kHazeDivisor) : 1;
+    hazeBytes_.assign(static_cast<size_t>(hw) * static_cast<size_t>(hh) * 3, 0);
+    constexpr float q = 1.0f / kHazeDivisor;
+    for (size_t i = 0; haze && i < haze->size(); ++i) {
+        const view::Item& it = (*haze)[i];
+        if (it.kind != view::Item::Kind::Glow) continue;
+        const int x0 = static_cast<int>(it.rect.x * q), y0 = static_cast<int>(it.rect.y * q);
+        const int sw = static_cast<int>(it.rect.w * q), sh = static_cast<int>(it.rect.h * q);
+        const int opacity = byte(it.color.a);
+        if (sw <= 0 || sh <= 0 || opacity == 0) continue;
+        const int c[3] = {byte(it.color.r), byte(it.color.g), byte(it.color.b)};
+        const int xa = std::max(0, x0), xb = std::min(hw, x0 + sw);
+        const int ya = std::max(0, y0), yb = std::min(hh, y0 + sh);
+        for (int y = ya; y < yb; ++y) {
+            const uint8_t* glowRow = &glowAlpha_[static_cast<size_t>((y - y0) * kGlowSide / sh * kGlowSide)];
+            uint8_t* out = &hazeBytes_[static_cast<size_t>(y * hw + xa) * 3];
+            const int step = (kGlowSide << 16) / sw;
+            for (int x = xa, u = (xa - x0) * step; x < xb; ++x, out += 3, u += step) {
+                const int a = glowRow[u >> 16] * opacity / 255;
+                if (a == 0) continue;
+                for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>((c[ch] * a + out[ch] * (255 - a)) / 255);
+            }
+        }
+    }
+    // The target's pixels, multiplied and added to row by row, back in one unblended copy.
     SDL_Texture* back = streaming(w, h);
     void* pixels = nullptr;
     int pitch = 0;
@@ -592,14 +623,23 @@ void Renderer::softwareLightPass(int w, int h, Color ambient, const std::vector<
         SDL_UnlockTexture(back);
         return;
     }
+    // Where each column of the target finds its light and its haze, worked out once.
+    columns_.resize(static_cast<size_t>(w) * 2);
+    for (int x = 0; x < w; ++x) {
+        columns_[static_cast<size_t>(x) * 2] = std::min(mw - 1, x * mw / w) * 3;
+        columns_[static_cast<size_t>(x) * 2 + 1] = std::min(hw - 1, x * hw / w) * 3;
+    }
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
         const uint8_t* light = &lightBytes_[static_cast<size_t>(std::min(mh - 1, y * mh / h) * mw) * 3];
+        const uint8_t* mist = &hazeBytes_[static_cast<size_t>(std::min(hh - 1, y * hh / h) * hw) * 3];
         for (int x = 0; x < w; ++x) {
-            const uint8_t* m = light + static_cast<ptrdiff_t>(std::min(mw - 1, x * mw / w)) * 3;
+            const uint8_t* m = light + columns_[static_cast<size_t>(x) * 2];
+            const uint8_t* a = mist + columns_[static_cast<size_t>(x) * 2 + 1];
             const uint32_t p = row[x];
-            const uint32_t r = ((p >> 16) & 0xffu) * m[0] / 255, g = ((p >> 8) & 0xffu) * m[1] / 255,
-                           b = (p & 0xffu) * m[2] / 255;
+            const uint32_t r = std::min(255u, ((p >> 16) & 0xffu) * m[0] / 255 + a[0]);
+            const uint32_t g = std::min(255u, ((p >> 8) & 0xffu) * m[1] / 255 + a[1]);
+            const uint32_t b = std::min(255u, (p & 0xffu) * m[2] / 255 + a[2]);
             row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
         }
     }
@@ -619,13 +659,22 @@ SDL_Texture* Renderer::streaming(int w, int h) {
 // The weather over the lit world. Many large soft spots (a street full of fog) are drawn at a
 // quarter of the canvas's size into a haze of their own and added to the picture in one copy:
 // stretched and blended one by one they would cost more than the rest of the frame.
-void Renderer::drawAtmosphere(const view::Frame& frame) {
+bool Renderer::hazy(const view::Frame& frame) const {
     float glowArea = 0;
     for (const view::Item& it : frame.atmosphere)
         if (it.kind == view::Item::Kind::Glow) glowArea += it.rect.w * it.rect.h;
-    SDL_Texture* haze = glowArea > kHazeFrom && glow_ ? target(hazes_, static_cast<int>(view::kWidth) / kHazeDivisor,
-                                                               static_cast<int>(view::kHeight) / kHazeDivisor)
-                                                      : nullptr;
+    return glowArea > kHazeFrom && glow_;
+}
+
+void Renderer::drawAtmosphere(const view::Frame& frame, bool hazeAdded) {
+    if (hazeAdded) {
+        for (const view::Item& item : frame.atmosphere)
+            if (item.kind != view::Item::Kind::Glow) paint(item, frame);
+        return;
+    }
+    SDL_Texture* haze = hazy(frame) ? target(hazes_, static_cast<int>(view::kWidth) / kHazeDivisor,
+                                             static_cast<int>(view::kHeight) / kHazeDivisor)
+                                    : nullptr;
     if (haze) {
         SDL_SetRenderTarget(renderer_, haze);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -690,9 +739,15 @@ void Renderer::show(const view::Frame& frame) {
     const int w = static_cast<int>(view::kWidth), h = static_cast<int>(view::kHeight);
     // The vignette darkens the world only, as the night does: it goes into the same pass.
     const Color white{1, 1, 1, 1};
-    if (frame.dark || frame.vignette > 0.01f)
-        lightPass(canvas_, w, h, frame.dark ? frame.ambient : white, frame.lights, frame.vignette, frame.vignetteColor);
-    drawAtmosphere(frame);
+    const bool lit = frame.dark || frame.vignette > 0.01f;
+    const Color ambient = frame.dark ? frame.ambient : white;
+    // Without a graphics processor the haze joins the light pass's walk over the pixels.
+    const bool hazeAdded = !smooth_ && !glowAlpha_.empty() && hazy(frame);
+    if (hazeAdded)
+        softwarePass(w, h, lit, ambient, frame.lights, frame.vignette, frame.vignetteColor, &frame.atmosphere);
+    else if (lit)
+        lightPass(canvas_, w, h, ambient, frame.lights, frame.vignette, frame.vignetteColor);
+    drawAtmosphere(frame, hazeAdded);
     for (size_t i = worldEnd; i < frame.items.size(); ++i) paint(frame.items[i], frame);
 
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -87,11 +87,12 @@ private:
     SDL_Texture* target(std::map<std::pair<int, int>, SDL_Texture*>& cache, int w, int h);
     void lightPass(SDL_Texture* onto, int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
                    float vignette, Color vignetteColor);
-    void softwareLightPass(int w, int h, Color ambient, const std::vector<view::LightSpot>& lights, float vignette,
-                           Color vignetteColor);
+    void softwarePass(int w, int h, bool lit, Color ambient, const std::vector<view::LightSpot>& lights, float vignette,
+                      Color vignetteColor, const std::vector<view::Item>* haze);
+    bool hazy(const view::Frame& frame) const;
     SDL_Texture* streaming(int w, int h);
     void drawMirror(const view::MirrorView& mirror, const view::Frame& frame);
-    void drawAtmosphere(const view::Frame& frame);
+    void drawAtmosphere(const view::Frame& frame, bool hazeAdded);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
@@ -103,7 +104,8 @@ private:
     std::map<std::pair<int, int>, SDL_Texture*> hazes_;
     std::map<std::pair<int, int>, SDL_Texture*> streams_;  // pixels written here: the software light pass
     std::vector<uint8_t> glowAlpha_, vignetteAlpha_;       // the glow's and vignette's opacity, for it
-    std::vector<uint8_t> lightBytes_;                      // its light map, red, green, blue
+    std::vector<uint8_t> lightBytes_, hazeBytes_;          // its light map and haze, red, green, blue
+    std::vector<int> columns_;                             // each target column's place in them
     std::string dataDir_;
     std::string fontFile_;
     std::string error_;
