@@ -286,13 +286,13 @@ def build():
           serves="lightning in the shooter's storm; sprite size [1.2, 5]")
     rider = boy.will(("cap",))
     strip("creatures", "bicycle", (144, 128), [("ride", bicycle(k, rider)) for k in range(4)] + [("fall", bicycle(0, rider, 1)), ("fall", bicycle(0, rider, 2))],
-          flags='riding 0-3 (0.3 s loop while mov); "caer" 4-5 (one-shot, hold 5)', serves="Will on his bicycle (Part 5.5); sprite size [1.8, 1.6]")
+          flags='riding 0-3 (0.3 s loop while mov); "caer" 4-5 (one-shot, hold 5)', serves="Will on his bicycle; sprite size [1.8, 1.6]")
     single("creatures", "ball", (16, 16), ball(), serves="the baseball (PelotaScript); sprite size [0.2, 0.2]")
     single("creatures", "bat", (64, 16), bat(), serves="the bat lying in the field (Bate); sprite size [0.8, 0.2]")
     strip("fx", "fire", (96, 128), [("burn", group([flames(k * 0.8, width=80, height=110, base=0)], transform="translate(48,126)")) for k in range(4)],
-          flags="loop 0-3 (0.4 s)", serves="the arena's fire (Part 6.2) and any fire; sprite size [1.2, 1.6]")
+          flags="loop 0-3 (0.4 s)", serves="the arena's fire and any fire; sprite size [1.2, 1.6]")
     strip("props", "lever", (64, 96), [("off", lever(False)), ("on", lever(True))], flags='"on" 1, otherwise 0',
-          serves="the arena's fire lever (Part 6.2); sprite size [0.8, 1.2]")
+          serves="the arena's fire lever; sprite size [0.8, 1.2]")
     lb = "".join(rad_grad(f"lb_{c[1:]}", [(0, c, 0.7), (1, c, 0)]) for c in ("#5ad86a", "#e84a3a"))
     strip("props", "signal_light", (48, 48), [("green", light_bulb("#5ad86a")), ("red", light_bulb("#e84a3a"))], defs=lb,
           flags="green 0 (LuzVerde), red 1 (LuzRojo)", serves="the arena's signal lights; sprite size [0.6, 0.6]")
@@ -302,7 +302,7 @@ def build():
     strip("fx", "glow", (128, 128), [("warm", glow_disc("g_warm")), ("cold", glow_disc("g_cold")), ("red", glow_disc("g_red"))], defs=glows,
           flags="warm 0 (lamps), cold 1 (moon, screens), red 2 (danger)", serves="a light's halo, drawn over the scene; sprite size to taste (square)")
     strip("fx", "splash", (64, 48), [("splash", splash(k)) for k in range(4)], flags="loop 0-3 (0.4 s) while EfectoAgua shows",
-          serves="the splash at the boy's feet in water (Part 5.1); sprite size [0.8, 0.6]")
+          serves="the splash at the boy's feet in water; sprite size [0.8, 0.6]")
     strip("fx", "hit", (64, 64), [("spark", hit_spark(k)) for k in range(4)], flags="one-shot 0-3 (0.25 s)",
           serves="a hit (the bat on the ball, a blow); sprite size [0.8, 0.8]")
     strip("fx", "smoke", (64, 64), [("puff", smoke(k)) for k in range(4)], flags="one-shot 0-3 (0.5 s)", serves="dust or smoke; sprite size [0.8, 0.8]")

@@ -41,7 +41,7 @@ ADULT, KID = [1.2, 1.6], [1, 1.2]
 CAST = [
     ("Papa", "cast/papa", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3),
                                   keys("lanza", [(0, 10), (0.25, 11), (0.45, 12), (0.6, 13)], 0.7, looping=False)],
-     "the father; \"lanza\" pitches (Part 6.6)"),
+     "the father; \"lanza\" pitches"),
     ("PapaNoCap", "cast/papa_nocap", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3)],
      "the father without his red cap, once he has given it to Will (Scena_3)"),
     ("Mama", "cast/mama", ADULT, [idle(), loop("walk", list(range(2, 8)), 0.7), loop("habla", [8, 9], 0.3),
@@ -83,7 +83,7 @@ CREATURES = [
      "the batting boy of the baseball game (ActivadorBeisbol's PlayerBate): \"bataso\" swings"),
     ("Creature_Bicycle", "Bici", "creatures/bicycle", [1.8, 1.6], [keys("caer", [(0, 0), (0.075, 1), (0.15, 2), (0.225, 3)], 0.3, when=False),
                                                                     hold("caer", [4, 5], 0.2)],
-     "Will on his bicycle (Part 5.5's rider): pedalling, \"caer\" falls"),
+     "Will on his bicycle: pedalling, \"caer\" falls"),
     ("Creature_Ship", "Nave", "creatures/ship", [1.2, 0.8], [keys("muere", [(0, 0), (0.075, 1)], 0.15, when=False), loop("muere", [2, 3], 0.2)],
      "the boy's ship in the shooter: \"muere\" burns"),
     ("Creature_Mothership", "NaveMadre", "creatures/mothership", [4, 2], [loop("hit", [0, 1], 1.0, when=False), loop("hit", [2, 0], 0.15)],

@@ -232,7 +232,7 @@ def bathtub(level):
 def build():
     single("props", "bed", (160, 80), bed(), serves="the boy's bed; sprite size [2, 1]")
     strip("props", "door", (80, 128), [("closed", door(False)), ("open", door(True))],
-          flags='closed 0, open 1 (a "puerta" clip, or the door script showing its open object)', serves="every door (Part 5.2); sprite size [1, 1.6]")
+          flags='closed 0, open 1 (a "puerta" clip, or the door script showing its open object)', serves="every door; sprite size [1, 1.6]")
     strip("props", "lamp_table", (64, 64), [("off", lamp_table(False)), ("on", lamp_table(True))], defs=GLOW,
           flags="off 0, on 1", serves="a bedside or table lamp; sprite size [0.8, 0.8]")
     strip("props", "street_lamp", (120, 240), [("off", street_lamp(False)), ("on", street_lamp(True))], defs=GLOW,
@@ -240,7 +240,7 @@ def build():
     strip("props", "window", (96, 96), [("dark", window("dark")), ("moon", window("moon")), ("storm", window("storm")), ("lit", window("lit"))], defs=GLOW,
           flags="dark 0, moon 1, lightning 2, lit from inside 3", serves="a window on its own (rooms have theirs in the middle layer); sprite size [1.2, 1.2]")
     strip("props", "locker", (64, 160), [("closed", locker("closed")), ("open", locker("open")), ("hiding", locker("hide"))],
-          flags='closed 0, open 1, someone hiding 2 ("null" on the boy while he is inside)', serves="the locker to hide in (Part 5.2, Ed's chase); sprite size [0.8, 2]")
+          flags='closed 0, open 1, someone hiding 2 ("null" on the boy while he is inside)', serves="the locker to hide in (and Ed's chase); sprite size [0.8, 2]")
     single("props", "table", (160, 80), table(), serves="a table; sprite size [2, 1]")
     single("props", "chair", (48, 80), chair(), serves="a chair; sprite size [0.6, 1]")
     single("props", "desk", (120, 80), desk(), serves="a school desk; sprite size [1.5, 1]")
@@ -248,12 +248,12 @@ def build():
           defs=rad_grad("tvglow", [(0, "#c8e0ff", 0.5), (1, "#8aa0c8", 0)]), flags="off 0, on 1", serves="the television; sprite size [1.2, 1]")
     single("props", "mirror_frame", (96, 128), mirror_frame(), serves="the mirror's frame (the glass is open for the reflection); sprite size [1.2, 1.6]")
     strip("props", "padlock", (96, 128), [("closed", padlock(False)), ("open", padlock(True))],
-          flags='closed 0, open 1 ("mover")', serves="the combination lock's body (Part 5.3); the four wheels sit in its window at x 14-82, y 72-106; sprite size [1.2, 1.6]")
+          flags='closed 0, open 1 ("mover")', serves="the combination lock's body; the four wheels sit in its window at x 14-82, y 72-106; sprite size [1.2, 1.6]")
     strip("props", "padlock_wheel", (16, 34), [(f"digit {d}", wheel(d)) for d in range(10)],
           flags='"rotar0" ... "rotar9": frame = the digit', serves="one wheel of the padlock (four of them); sprite size [0.2, 0.425]")
     single("props", "camera", (64, 48), camera(), serves="the photo camera lying in a scene; sprite size [0.8, 0.6]")
     strip("props", "photo_frame", (64, 80), [(f"picture {k + 1}", photo_frame(k)) for k in range(4)],
-          flags="one frame per picture: cuadro_1 ... cuadro_4", serves="the pictures on the wall of the photo puzzle (Part 5.4); sprite size [0.8, 1]")
+          flags="one frame per picture: cuadro_1 ... cuadro_4", serves="the pictures on the wall of the photo puzzle; sprite size [0.8, 1]")
     single("props", "newspaper", (64, 48), newspaper(), serves="the folded newspaper on a table; sprite size [0.8, 0.6]")
     strip("props", "newspaper_page", (320, 400), [("first page", newspaper_page(0)), ("second page", newspaper_page(1))],
           flags="page 0 first, then 1; the headline band (y 16-60) is left for the translated text", serves="the newspaper opened (canvas Image 320 x 400)")
