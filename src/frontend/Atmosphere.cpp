@@ -4,20 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "Math.h"
 #include "Particles.h"
 
 namespace umbral::view {
 
 namespace {
-
-float hash01(uint32_t n) {
-    n ^= n >> 16;
-    n *= 0x7feb352dU;
-    n ^= n >> 15;
-    n *= 0x846ca68bU;
-    n ^= n >> 16;
-    return static_cast<float>(n >> 8) / 16777216.0f;
-}
 
 float wrap(float v, float span) {
     const float r = std::fmod(v, span);

@@ -19,18 +19,6 @@ ClassInfo Light::describe() {
         .done();
 }
 
-namespace {
-// A value in [0, 1) for a whole number: the same every run.
-float hash01(uint32_t n) {
-    n ^= n >> 16;
-    n *= 0x7feb352dU;
-    n ^= n >> 15;
-    n *= 0x846ca68bU;
-    n ^= n >> 16;
-    return static_cast<float>(n >> 8) / 16777216.0f;
-}
-}  // namespace
-
 float Light::intensityAt(double t, unsigned seed) const {
     const float base = std::max(0.0f, intensity);
     const float amount = std::clamp(flicker, 0.0f, 1.0f);

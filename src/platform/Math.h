@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace umbral {
 
@@ -36,5 +37,16 @@ struct Color {
 
     friend bool operator==(const Color&, const Color&) = default;
 };
+
+/// A value in [0, 1) for a whole number, the same on every machine and every run (flicker,
+/// weather): a scene looks the same each time it is played.
+inline float hash01(uint32_t n) {
+    n ^= n >> 16;
+    n *= 0x7feb352dU;
+    n ^= n >> 15;
+    n *= 0x846ca68bU;
+    n ^= n >> 16;
+    return static_cast<float>(n >> 8) / 16777216.0f;
+}
 
 }  // namespace umbral
