@@ -199,6 +199,7 @@ void collectCanvas(const SceneObject& o, Vec3 origin, float fade, float textScal
             it.rect = centred(p, img->size);
             it.color = withAlpha(disabled ? disabledLook(img->color) : img->color, fade);
             it.image = img->image;
+            it.frame = img->frame;
             if (it.color.a > kInvisible) f.items.push_back(it);
             f.hits.push_back({it.rect, o.ref(), false, false, it.color.a > kInvisible});
         } else if (const auto* t = dynamic_cast<const TextLabel*>(c.get())) {

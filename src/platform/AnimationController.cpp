@@ -241,7 +241,10 @@ void AnimationController::apply(const AnimationClip& clip, double t) {
                     setColor(l->color, v);
                 break;
             case ClipTrack::Property::Frame:
-                if (auto* s = o->getComponent<Sprite>()) s->frame = static_cast<int>(std::floor(v[0]));
+                if (auto* i = o->getComponent<Image>())
+                    i->frame = static_cast<int>(std::floor(v[0]));
+                else if (auto* s = o->getComponent<Sprite>())
+                    s->frame = static_cast<int>(std::floor(v[0]));
                 break;
         }
     }

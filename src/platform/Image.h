@@ -1,4 +1,5 @@
-// An interface image: a picture or a plain rectangle with a colour and opacity.
+// An interface image: a picture or a plain rectangle with a colour and opacity. A picture that
+// is a strip of frames shows the one `frame` picks, each frame with the image's proportions.
 #pragma once
 
 #include <string>
@@ -16,6 +17,7 @@ public:
     std::string image;           // picture file under the data folder; empty draws a rectangle
     Color color;                 // a is the opacity
     Vec2 size{100.0f, 100.0f};   // canvas pixels
+    int frame = 0;               // frame of a strip picture
 };
 
 }  // namespace umbral

@@ -8,6 +8,7 @@
 #include "Collider.h"
 #include "Darkness.h"
 #include "FadeGroup.h"
+#include "FrameFromField.h"
 #include "Image.h"
 #include "Light.h"
 #include "Parallax.h"
@@ -27,6 +28,7 @@ void registerPlatformParts(Registry& r) {
     r.add<Sprite>();
     r.add<TextLabel>();
     r.add<Image>();
+    r.add<FrameFromField>();
     r.add<FadeGroup>();
     r.add<Button>();
     r.add<Canvas>();
