@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <set>
 #include <type_traits>
 
@@ -66,16 +67,6 @@ std::optional<DataSave> readSave(const std::string& saveDir) {
     return record;
 }
 
-// The chapter marker the game sets in a scene: "Scena_5_2_4" -> scena_5_2_4,
-// "Scena_Alternative_0.1" -> scena_Alternative_0_1, "Scena_14 - copia" -> scena_14_copia.
-std::string markerOf(std::string scene) {
-    if (scene.rfind("Scena_", 0) != 0) return {};
-    scene[0] = 's';
-    if (auto p = scene.find(" - copia"); p != std::string::npos) scene.replace(p, 8, "_copia");
-    std::replace(scene.begin(), scene.end(), '.', '_');
-    return scene;
-}
-
 std::set<std::string> setMarkers(const DataSave& record) {
     std::set<std::string> set;
     DataSave::forEachMember(record, [&](std::string_view name, const auto& member) {
@@ -83,13 +74,6 @@ std::set<std::string> setMarkers(const DataSave& record) {
             if (name.rfind("scena_", 0) == 0 && member) set.insert(std::string(name));
     });
     return set;
-}
-
-bool isMarker(const std::string& name) {
-    bool found = false;
-    const DataSave defaults;
-    DataSave::forEachMember(defaults, [&](std::string_view n, const auto&) { found = found || n == name; });
-    return found && name.rfind("scena_", 0) == 0;
 }
 
 void expectLanguage(const DataSave& s, Lang lang) {
@@ -118,99 +102,15 @@ nlohmann::json lastDump(const std::string& out) {
     return last.empty() ? nlohmann::json{} : nlohmann::json::parse(last);
 }
 
-struct Replay {
-    const char* file;
-    Lang lang;
-    int ending;        // 0, 1, 2; -1 for the ghost road
-    const char* goal;  // the scene the whole road ends in
-};
-
-void PrintTo(const Replay& r, std::ostream* os) { *os << r.file; }
-
-class Replays : public ::testing::TestWithParam<Replay> {};
-
-TEST_P(Replays, PlayTheirRoadToItsEnd) {
-    const Replay& r = GetParam();
-    const std::string file = replayDir() + "/" + r.file;
-    const Composed road = compose(file);
-    ASSERT_FALSE(road.lastScene.empty()) << r.file << " expects no scene at all";
-    TempDir dir;
-    if (road.frames > kMostFrames) {
-        const RunResult part = runHeadless(replayOptions(file, dir.path() + "/save", kMostFrames));
-        ASSERT_EQ(part.code, 0) << part.err;
-        GTEST_SKIP() << "played the first " << kMostFrames << " frames; the release build plays the whole road";
-    }
-    // Two frames more: a chapter scene's save holds its own marker from its second frame on.
-    const RunResult run = runHeadless(replayOptions(file, dir.path() + "/save", road.frames + 2));
-    // Every segment's `expect scene` held, or the run stopped with status 4 naming it.
-    ASSERT_EQ(run.code, 0) << run.err;
-    const nlohmann::json end = lastDump(run.out);
-    EXPECT_EQ(end["scene"], road.lastScene);
-    const auto save = readSave(dir.path() + "/save");
-    ASSERT_TRUE(save);
-    expectLanguage(*save, r.lang);
-
-    if (road.lastScene != r.goal) {
-        // Work in progress: the road stops where the written story stops. The save holds the
-        // chapter reached, as Continue would find it.
-        std::cout << "[ progress ] " << r.file << " plays as far as \"" << road.lastScene << "\"; its road ends in \""
-                  << r.goal << "\"\n";
-        const std::string marker = markerOf(road.lastScene);
-        if (isMarker(marker)) {
-            EXPECT_EQ(setMarkers(*save), std::set<std::string>{marker});
-        }
-        return;
-    }
-    if (r.ending >= 0) {
-        // The end of a play-through: the ending chosen by the road's choices, then progress
-        // cleared and the extras unlocked.
-        const std::string line = "--Final_" + std::to_string(r.ending) + "--";
-        const bool chosen = run.err.find(line) != std::string::npos ||
-                            (r.ending == 0 && run.err.find("--empate-- Final_0") != std::string::npos);
-        EXPECT_TRUE(chosen) << "the ending conversation was not ending " << r.ending;
-        EXPECT_TRUE(save->Extras);
-        EXPECT_TRUE(setMarkers(*save).empty());
-        EXPECT_EQ(save->numeroColeccionables, 0);
-        EXPECT_FALSE(save->ghost_Obtenido) << "this road finds fewer than three collectibles";
-    } else {
-        EXPECT_TRUE(save->ghost_Obtenido) << "the ghost reward";
-        EXPECT_TRUE(save->ghost_ON) << "the ghost follows the boy in the new play-through";
-        EXPECT_TRUE(save->Extras);
-    }
+// A scene's segment name: the scene in lower case with "." and " - " as "_"
+// ("Scena_0.0.1" -> scena_0_0_1, "Scena_14 - copia" -> scena_14_copia).
+std::string segmentStem(std::string scene) {
+    if (auto p = scene.find(" - "); p != std::string::npos) scene.replace(p, 3, "_");
+    for (char& ch : scene) ch = ch == '.' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return scene;
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, Replays,
-                         ::testing::Values(Replay{"ending_0_es.txt", Lang::Es, 0, "Scena_22"},
-                                           Replay{"ending_1_en.txt", Lang::En, 1, "Scena_22"},
-                                           Replay{"ending_2_pt.txt", Lang::Pt, 2, "Scena_22"},
-                                           Replay{"ghost_es.txt", Lang::Es, -1, "Scena_0.0.1"}),
-                         [](const auto& info) {
-                             std::string n = info.param.file;
-                             return n.substr(0, n.find('.'));
-                         });
-
-// The window plays the same replay to the same dumps and the same save file. A whole road is
-// an hour of play; the window checks its first stretch, unpaced.
-TEST(ReplayInTheWindow, EndsInTheSameStateAsHeadless) {
-    const std::string file = replayDir() + "/ending_0_es.txt";
-    const uint64_t frames = std::min(compose(file).frames, kWindowFrames);
-    TempDir dir;
-    const std::string save = dir.path() + "/save";
-    const RunResult headless = runHeadless(replayOptions(file, save, frames));
-    ASSERT_EQ(headless.code, 0) << headless.err;
-    const std::string headlessSave = slurp(save + "/Saved.dat");
-    fs::remove_all(save);
-    const Windowed window = runWindow(dir, "w",
-                                      "--unpaced --seed 2026 --save-dir '" + save + "' --input '" + file +
-                                          "' --frames " + std::to_string(frames) + " --dump-state");
-    ASSERT_EQ(window.code, 0) << window.err;
-    EXPECT_TRUE(window.out == headless.out) << "the windowed run's dumps differ from the headless run's";
-    EXPECT_FALSE(headlessSave.empty());
-    EXPECT_TRUE(slurp(save + "/Saved.dat") == headlessSave) << "the save files differ";
-}
-
-// Continue: every chapter marker of the save leads to its scene, in the order the menu reads
-// them; where the scene's segment is written, the scene plays on to its exit.
+// The chapters Continue leads to, in the order the menu reads their markers.
 struct Chapter {
     const char* marker;
     const char* scene;
@@ -258,13 +158,250 @@ constexpr Chapter kChapters[] = {
     {"scena_Alternative_0_1", "Scena_Alternative_0.1"},
 };
 
-// A scene's segment: scenes/<name>.txt, or its first-option variant scenes/<name>_f0.txt, the
-// name in lower case with "." and " - " as "_" ("Scena_0.0.1" -> scena_0_0_1).
-std::string segmentOf(std::string scene) {
-    if (auto p = scene.find(" - "); p != std::string::npos) scene.replace(p, 3, "_");
-    for (char& ch : scene) ch = ch == '.' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+// The roads, as written so far. A segment that is not written yet splits its road: the piece
+// before the gap plays from the empty save folder, and the piece after it starts from the save
+// the road had reached, moved on to the chapter of its first scene and loaded by Continue, as a
+// player coming back to the game would. A road with no gap plays as one run.
+struct Piece {
+    const Chapter* chapter = nullptr;  // where the piece starts; none for the road's first piece
+    std::string script;                // its lines, includes made absolute
+};
+
+struct Road {
+    std::vector<Piece> pieces;
+    std::vector<std::string> unwritten;  // the segments the road still waits for
+};
+
+// The chapter whose scene a segment plays: the longest chapter name the file name starts with
+// ("scena_5_14.txt", "scena_5_15_f2.txt", "scena_alternative_0_1.txt").
+const Chapter* chapterOfSegment(const std::string& file) {
+    const std::string stem = fs::path(file).stem().string();
+    const Chapter* best = nullptr;
+    for (const Chapter& c : kChapters) {
+        const std::string base = segmentStem(c.scene);
+        const bool match = stem == base || stem.rfind(base + "_", 0) == 0;
+        if (match && (!best || base.size() > segmentStem(best->scene).size())) best = &c;
+    }
+    return best;
+}
+
+Road readRoad(const std::string& file) {
+    std::istringstream lines(readScript(file));
+    Road road;
+    road.pieces.emplace_back();
+    bool inGap = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("include ", 0) != 0) {
+            road.pieces.back().script += line + "\n";
+            continue;
+        }
+        const std::string path = replayDir() + "/" + line.substr(8);
+        if (!fs::exists(path)) {
+            road.unwritten.push_back(line.substr(8));
+            if (!inGap) road.pieces.emplace_back();
+            inGap = true;
+            continue;
+        }
+        if (inGap) {
+            road.pieces.back().chapter = chapterOfSegment(path);
+            EXPECT_NE(road.pieces.back().chapter, nullptr)
+                << file << ": after the unwritten segments, " << path << " is not a chapter to continue from";
+            inGap = false;
+        }
+        road.pieces.back().script += "include " + path + "\n";
+    }
+    return road;
+}
+
+struct Replay {
+    const char* file;
+    Lang lang;
+    int ending;        // 0, 1, 2; the ghost road takes ending 0's choices and finds Ghosty's things
+    bool ghost;        // the road of the three things, the ghost reward and the second play-through
+    int deaths;        // the deaths its segments play, as the statistics count them
+    const char* goal;  // the scene the whole road ends in
+};
+
+void PrintTo(const Replay& r, std::ostream* os) { *os << r.file; }
+
+struct RoadRun {
+    std::string lastScene;                                     // where the last piece ended
+    std::string err;                                           // every piece's log
+    std::map<std::string, std::vector<nlohmann::json>> dumps;  // object dumps by path, in order
+};
+
+void keepDumps(const std::string& out, RoadRun& into) {
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (auto j = nlohmann::json::parse(line, nullptr, false); j.is_object() && j.contains("path"))
+            into.dumps[j["path"].get<std::string>()].push_back(j);
+}
+
+// Plays the road's pieces in turn into `dir`/save; stops at the first failure.
+RoadRun playRoad(const Replay& r, const Road& road, const TempDir& dir, uint64_t most) {
+    const std::string saveDir = dir.path() + "/save";
+    RoadRun played;
+    for (size_t i = 0; i < road.pieces.size(); ++i) {
+        const Piece& p = road.pieces[i];
+        std::string script = p.script;
+        if (p.chapter) {
+            // The save the road reached, with the next written chapter as its only marker.
+            auto record = readSave(saveDir);
+            if (!record) return played;
+            DataSave::forEachMember(*record, [&](std::string_view name, auto& member) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(member)>, bool>)
+                    if (name.rfind("scena_", 0) == 0) member = name == p.chapter->marker;
+            });
+            dir.write("save/Saved.dat", encodeDataSave(*record));
+            script =
+                "include " + replayDir() + "/scenes/continue.txt\n+0 expect scene " + p.chapter->scene + "\n" + script;
+        }
+        const std::string file = dir.write("piece_" + std::to_string(i) + ".txt", script);
+        const Composed c = compose(file);
+        // Two frames more: a chapter scene's save holds its own marker from its second frame on.
+        const uint64_t frames = std::min(c.frames + 2, most);
+        const RunResult run = runHeadless(replayOptions(file, saveDir, frames));
+        // Every segment's `expect scene` held, or the run stopped with status 4 naming it.
+        EXPECT_EQ(run.code, 0) << r.file << ", piece " << i + 1 << ": " << run.err;
+        played.err += run.err;
+        keepDumps(run.out, played);
+        if (run.code != 0 || frames < c.frames) return played;
+        EXPECT_EQ(lastDump(run.out)["scene"], c.lastScene);
+        played.lastScene = c.lastScene;
+    }
+    return played;
+}
+
+const char* const kEndingNames[3][3] = {
+    {"Reencuentro", "Reunion", "Reunião"}, {"Tragedia", "Tragedy", "Tragédia"}, {"Esperanza", "Hope", "Esperança"}};
+
+// The last dump of an object the road's script asks for.
+nlohmann::json lastOf(const RoadRun& run, const std::string& path) {
+    auto it = run.dumps.find(path);
+    if (it == run.dumps.end() || it->second.empty()) {
+        ADD_FAILURE() << "the road never dumps " << path;
+        return nlohmann::json::object();
+    }
+    return it->second.back();
+}
+
+// What the end of a play-through shows: the ending conversation in the road's language, and the
+// statistics with the ending's name, the road's deaths and Ghosty's things.
+void expectTheEnding(const Replay& r, const RoadRun& run) {
+    const std::string line = "--Final_" + std::to_string(r.ending) + "--";
+    const bool chosen = run.err.find(line) != std::string::npos ||
+                        (r.ending == 0 && run.err.find("--empate-- Final_0") != std::string::npos);
+    EXPECT_TRUE(chosen) << "the ending conversation was not ending " << r.ending;
+
+    const std::string k = std::to_string(r.ending);
+    const char* list = r.lang == Lang::Es   ? "sentenceList"
+                       : r.lang == Lang::En ? "sentenceListIngles"
+                                            : "sentenceListPortugues";
+    const nlohmann::json lines =
+        lastOf(run, "DialogoFinal_" + k + "/Dialogo" + k)["components"]["DialogoManager"][list];
+    ASSERT_TRUE(lines.is_array() && !lines.empty()) << "the ending's conversation in " << list;
+    // Still being typed out: the start of the line.
+    const std::string shown = lastOf(run, "Canvas/DialoguePanel/Texto")["components"]["TextLabel"]["text"];
+    EXPECT_GE(shown.size(), 20u);
+    EXPECT_EQ(lines[0].get<std::string>().rfind(shown, 0), 0u) << shown;
+
+    const auto panel = [&](const std::string& name) { return lastOf(run, "Canvas/Panel_1/" + name); };
+    EXPECT_EQ(panel("ValorFinal")["components"]["TextLabel"]["text"], kEndingNames[r.ending][static_cast<int>(r.lang)]);
+    EXPECT_EQ(panel("ValorTotal")["components"]["TextLabel"]["text"], std::to_string(r.deaths));
+    for (const char* icon : {"Coleccionable_1", "Coleccionable_2", "Coleccionable_3"})
+        EXPECT_EQ(panel(icon)["active"], r.ghost) << icon;
+}
+
+// Ghosty keeps beside the boy while he walks the hallway, and comes with him into the street.
+void expectTheGhostFollows(const RoadRun& run) {
+    const auto boys = run.dumps.find("Boy");
+    const auto ghosts = run.dumps.find("Fantasmas/Fantasma");
+    ASSERT_TRUE(boys != run.dumps.end() && ghosts != run.dumps.end());
+    ASSERT_EQ(boys->second.size(), 3u);
+    ASSERT_EQ(ghosts->second.size(), 3u);
+    const auto x = [](const nlohmann::json& d) { return d["position"][0].get<double>(); };
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(ghosts->second[i]["activeInHierarchy"].get<bool>());
+        EXPECT_LT(std::abs(x(ghosts->second[i]) - x(boys->second[i])), 3.0);
+    }
+    EXPECT_GT(std::abs(x(boys->second[1]) - x(boys->second[0])), 3.0) << "the boy walked";
+}
+
+class Replays : public ::testing::TestWithParam<Replay> {};
+
+TEST_P(Replays, PlayTheirRoadToItsEnd) {
+    const Replay& r = GetParam();
+    const Road road = readRoad(replayDir() + "/" + r.file);
+    if (!road.unwritten.empty()) {
+        std::cout << "[ progress ] " << r.file << " waits for";
+        for (const std::string& s : road.unwritten) std::cout << ' ' << s;
+        std::cout << "; it plays in " << road.pieces.size()
+                  << " pieces, each after a gap from the chapter it reaches\n";
+    }
+    TempDir dir;
+    const RoadRun run = playRoad(r, road, dir, kMostFrames);
+    ASSERT_FALSE(HasFailure());
+    if (run.lastScene.empty())
+        GTEST_SKIP() << "played the first " << kMostFrames << " frames; the release build plays the whole road";
+    ASSERT_EQ(run.lastScene, r.goal);
+    const auto save = readSave(dir.path() + "/save");
+    ASSERT_TRUE(save);
+    expectLanguage(*save, r.lang);
+    expectTheEnding(r, run);
+    EXPECT_TRUE(save->Extras);
+    if (!r.ghost) {
+        // Progress cleared for the next play-through.
+        EXPECT_TRUE(setMarkers(*save).empty());
+        EXPECT_EQ(save->numeroColeccionables, 0);
+        EXPECT_EQ(save->final_0 + save->final_1 + save->final_2, 0);
+        EXPECT_FALSE(save->ghost_Obtenido) << "this road finds fewer than three collectibles";
+    } else {
+        EXPECT_TRUE(save->ghost_Obtenido) << "the ghost reward";
+        EXPECT_TRUE(save->ghost_ON) << "the ghost follows the boy in the new play-through";
+        EXPECT_EQ(setMarkers(*save), std::set<std::string>{"scena_1"}) << "the new play-through's first chapter";
+        expectTheGhostFollows(run);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, Replays,
+                         ::testing::Values(Replay{"ending_0_es.txt", Lang::Es, 0, false, 1, "Scena_22"},
+                                           Replay{"ending_1_en.txt", Lang::En, 1, false, 1, "Scena_22"},
+                                           Replay{"ending_2_pt.txt", Lang::Pt, 2, false, 1, "Scena_22"},
+                                           Replay{"ghost_es.txt", Lang::Es, 0, true, 1, "Scena_1"}),
+                         [](const auto& info) {
+                             std::string n = info.param.file;
+                             return n.substr(0, n.find('.'));
+                         });
+
+// The window plays the same replay to the same dumps and the same save file. A whole road is
+// an hour of play; the window checks its first stretch, unpaced.
+TEST(ReplayInTheWindow, EndsInTheSameStateAsHeadless) {
+    TempDir dir;
+    const std::string file = dir.write("road.txt", readRoad(replayDir() + "/ending_0_es.txt").pieces[0].script);
+    const uint64_t frames = std::min(compose(file).frames, kWindowFrames);
+    const std::string save = dir.path() + "/save";
+    const RunResult headless = runHeadless(replayOptions(file, save, frames));
+    ASSERT_EQ(headless.code, 0) << headless.err;
+    const std::string headlessSave = slurp(save + "/Saved.dat");
+    fs::remove_all(save);
+    const Windowed window = runWindow(dir, "w",
+                                      "--unpaced --seed 2026 --save-dir '" + save + "' --input '" + file +
+                                          "' --frames " + std::to_string(frames) + " --dump-state");
+    ASSERT_EQ(window.code, 0) << window.err;
+    EXPECT_TRUE(window.out == headless.out) << "the windowed run's dumps differ from the headless run's";
+    EXPECT_FALSE(headlessSave.empty());
+    EXPECT_TRUE(slurp(save + "/Saved.dat") == headlessSave) << "the save files differ";
+}
+
+// Continue: every chapter marker of the save leads to its scene; where the scene's segment is
+// written, the scene plays on to its exit.
+
+// A scene's segment: scenes/<name>.txt, or else its first-option variant scenes/<name>_f0.txt.
+std::string segmentOf(const std::string& scene) {
     for (const char* suffix : {".txt", "_f0.txt"})
-        if (const std::string p = replayDir() + "/scenes/" + scene + suffix; fs::exists(p)) return p;
+        if (const std::string p = replayDir() + "/scenes/" + segmentStem(scene) + suffix; fs::exists(p)) return p;
     return {};
 }
 
