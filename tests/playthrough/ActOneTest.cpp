@@ -18,12 +18,21 @@ std::string readText(const std::string& path) {
     return s.str();
 }
 
-// Plays the road as far as it goes and returns the save file it leaves.
+// Plays the road's act one, its segments up to the school gate's ("Scena_4y5"), and returns
+// the save file it leaves on arriving in "Scena_5".
 DataSave playRoad(const std::string& name) {
-    const std::string file = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/" + name;
+    const std::string road = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/" + name;
+    std::istringstream lines(readText(road));
+    std::string actOne;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("include ", 0) != 0) continue;
+        actOne += "include " + std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/" + line.substr(8) + "\n";
+        if (line.find("scena_4y5") != std::string::npos) break;
+    }
+    TempDir dir;
+    const std::string file = dir.write("act_one.txt", actOne);
     uint64_t frames = 0;
     for (const InputEvent& e : parseInputScript(readText(file), file, readText)) frames = std::max(frames, e.frame + 1);
-    TempDir dir;
     RunOptions o;
     o.dataDir = sourceData();
     o.saveDir = dir.path() + "/save";
