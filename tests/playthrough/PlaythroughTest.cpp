@@ -375,6 +375,21 @@ INSTANTIATE_TEST_SUITE_P(Roads, Replays,
                              return n.substr(0, n.find('.'));
                          });
 
+// The random generator runs on from scene to scene, so inside a whole road the fight meets
+// whatever the scenes before it drew. Its segment must win however the boss's rolls fall.
+TEST(FightSegment, WinsWhateverTheGeneratorDrewBefore) {
+    for (const uint64_t seed : {1u, 7u, 2026u, 40503u, 987654321u}) {
+        SCOPED_TRACE(seed);
+        TempDir dir;
+        RunOptions o = replayOptions(replayDir() + "/scenes/scena_18.txt", dir.path(), 0);
+        o.frames = compose(o.inputFile).frames;
+        o.scene = "Scena_18";
+        o.seed = seed;
+        const RunResult run = runHeadless(o);
+        EXPECT_EQ(run.code, 0) << run.err;
+    }
+}
+
 // The window plays the same replay to the same dumps and the same save file. A whole road is
 // an hour of play; the window checks its first stretch, unpaced.
 TEST(ReplayInTheWindow, EndsInTheSameStateAsHeadless) {
