@@ -1,11 +1,14 @@
 // The end of act two played in its story scenes from short input scripts (tests/playthrough/act2):
-// the figure in the fog who must be followed before the park opens, and the park's drain that
-// only leads down once the petrol for the lamp is in the bag.
+// the exam's scare and how the classroom comes back, Chuk's checkpoint read from the save, the
+// figure in the fog who must be followed before the park opens, and the park's drain that only
+// leads down once the petrol for the lamp is in the bag.
 #include <nlohmann/json.hpp>
 
 #include <sstream>
 
 #include "Harness.h"
+#include "WindowRun.h"
+#include "state/SaveFile.h"
 
 namespace umbral::test {
 namespace {
@@ -28,6 +31,61 @@ std::vector<nlohmann::json> play(const char* scene, const char* script, uint64_t
         if (auto j = nlohmann::json::parse(line, nullptr, false); j.is_object() && j.contains("path"))
             dumps.push_back(j);
     return dumps;
+}
+
+TEST(ActTwoEnd, TheExamsScareTurnsTheCorridorRedAndGivesTheRoomBack) {
+    const auto d = play("Scena_5_10", "susto.txt", 1546);
+    ASSERT_EQ(d.size(), 12u);
+    EXPECT_FALSE(d[0]["activeInHierarchy"]) << "before the exam is turned over the corridor is plain";
+    EXPECT_TRUE(d[1]["activeInHierarchy"]) << "a quarter of a second in, the exam is still in his hands";
+    EXPECT_FALSE(d[2]["activeInHierarchy"]) << "and the corridor not yet red";
+    EXPECT_FALSE(d[3]["activeInHierarchy"]) << "half a second in, the exam is gone";
+    EXPECT_TRUE(d[4]["activeInHierarchy"]) << "the corridor is red";
+    EXPECT_TRUE(d[5].value("missing", false)) << "the plain corridor is gone for good";
+    EXPECT_TRUE(d[6].value("missing", false)) << "and the class's murmur with it";
+    EXPECT_TRUE(d[7]["components"]["AnimationController"]["flags"]["shock"]) << "the view shakes";
+    EXPECT_FALSE(d[8]["components"]["AnimationController"]["flags"]["shock"]) << "for two seconds only";
+    EXPECT_FALSE(d[9]["activeInHierarchy"]) << "three seconds on the red is gone";
+    EXPECT_TRUE(d[10]["activeInHierarchy"]) << "the classroom door is lit again";
+    EXPECT_TRUE(d[11]["activeInHierarchy"]) << "and Miss Rosa asks what he saw";
+}
+
+// Pending points reach the save only at a checkpoint: those gathered before Chuk's corridor are
+// committed on arrival, the one his answer gives waits for the next checkpoint.
+TEST(ActTwoEnd, ChuksCorridorCommitsThePointsBeforeItAndNotHisAnswer) {
+    TempDir dir;
+    DataSave record;
+    record.InicioJuego = true;
+    record.Espanol = true;
+    record.Ingles = false;
+    record.scena_5_10 = true;
+    record.final_1 = 3;
+    dir.write("save/Saved.dat", encodeDataSave(record));
+    RunOptions o;
+    o.dataDir = sourceData();
+    o.saveDir = dir.path() + "/save";
+    o.frames = 264 + 2321 + 1651 + 4;
+    o.seed = 2026;
+    o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/act2/chuk_checkpoint.txt";
+    const RunResult r = runHeadless(o);
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<nlohmann::json> d;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+        if (auto j = nlohmann::json::parse(line, nullptr, false); j.is_object() && j.contains("path")) d.push_back(j);
+    ASSERT_EQ(d.size(), 2u);
+    const auto& arrived = d[0]["components"]["VerificarScene"];
+    EXPECT_EQ(arrived["final_0"], 1);
+    EXPECT_EQ(arrived["final_2"], 2);
+    EXPECT_EQ(arrived["final_0_"], 0) << "nothing pending once committed";
+    EXPECT_EQ(d[1]["components"]["VerificarScene"]["final_0_"], 1) << "\"I know\" is pending";
+    std::string error;
+    const auto save = decodeDataSave(slurp(o.saveDir + "/Saved.dat"), error);
+    ASSERT_TRUE(save) << error;
+    EXPECT_TRUE(save->scena_5_12);
+    EXPECT_EQ(save->final_0, 1) << "the answer's point is not in the save";
+    EXPECT_EQ(save->final_1, 3) << "points committed earlier stay";
+    EXPECT_EQ(save->final_2, 2);
 }
 
 TEST(ActTwoEnd, TheParkOpensOnlyOnceTheManInTheFogHasBeenFollowed) {
