@@ -13,6 +13,16 @@
 namespace umbral::test {
 namespace {
 
+// The object dumps (lines with a "path") a run printed, in order.
+std::vector<nlohmann::json> objectDumps(const std::string& out) {
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (auto j = nlohmann::json::parse(line, nullptr, false); j.is_object() && j.contains("path"))
+            dumps.push_back(j);
+    return dumps;
+}
+
 // Play tests/playthrough/act2/<script> in `scene` from its first frame; the object dumps, in order.
 std::vector<nlohmann::json> play(const char* scene, const char* script, uint64_t frames) {
     TempDir dir;
@@ -25,12 +35,7 @@ std::vector<nlohmann::json> play(const char* scene, const char* script, uint64_t
     o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/act2/" + script;
     const RunResult r = runHeadless(o);
     EXPECT_EQ(r.code, 0) << r.err;
-    std::vector<nlohmann::json> dumps;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);)
-        if (auto j = nlohmann::json::parse(line, nullptr, false); j.is_object() && j.contains("path"))
-            dumps.push_back(j);
-    return dumps;
+    return objectDumps(r.out);
 }
 
 TEST(ActTwoEnd, TheExamsScareTurnsTheCorridorRedAndGivesTheRoomBack) {
@@ -69,10 +74,7 @@ TEST(ActTwoEnd, ChuksCorridorCommitsThePointsBeforeItAndNotHisAnswer) {
     o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/act2/chuk_checkpoint.txt";
     const RunResult r = runHeadless(o);
     ASSERT_EQ(r.code, 0) << r.err;
-    std::vector<nlohmann::json> d;
-    std::istringstream lines(r.out);
-    for (std::string line; std::getline(lines, line);)
-        if (auto j = nlohmann::json::parse(line, nullptr, false); j.is_object() && j.contains("path")) d.push_back(j);
+    const auto d = objectDumps(r.out);
     ASSERT_EQ(d.size(), 2u);
     const auto& arrived = d[0]["components"]["VerificarScene"];
     EXPECT_EQ(arrived["final_0"], 1);
