@@ -47,9 +47,20 @@ void Inventory::onStart() {
 }
 
 // The panel follows the request half a second late, re-applied every frame while usable.
+// A dialogue that locks the bag while it is closing (an item whose use opens a conversation at
+// once) still lets that close finish, once: the open panel would hide the conversation's button
+// and nothing could ever end the lock.
 void Inventory::onFrame() {
-    if (!poderUsarInventario) return;
-    invoke(OpenInventoryBool ? "AbrirInventarioInternamente" : "CerrarInventarioInternamente", 0.5);
+    if (poderUsarInventario) {
+        const bool abrir = OpenInventoryBool;
+        invoke(abrir ? "AbrirInventarioInternamente" : "CerrarInventarioInternamente", 0.5);
+        if (!abrir) cierrePendiente_ = true;
+        return;
+    }
+    if (!OpenInventoryBool && !cierrePendiente_ && PanelInventory.activeSelf()) {
+        invoke("CerrarInventarioInternamente", 0.5);
+        cierrePendiente_ = true;
+    }
 }
 
 void Inventory::AbrirInventarioInternamente() {
@@ -61,6 +72,7 @@ void Inventory::AbrirInventarioInternamente() {
 }
 
 void Inventory::CerrarInventarioInternamente() {
+    cierrePendiente_ = false;
     botonDerecha.setActive(true);
     botonHizquierda.setActive(true);
     botonesInteractives.setActive(true);
@@ -79,10 +91,11 @@ void Inventory::OpenInventoryButton() {
     invoke("NullFade", 1.3);
 }
 
-// Item uses call this too; earlier fade and blocker timers are left running.
+// Item uses call this too; earlier fade and blocker timers are left running. A locked bag whose
+// panel is open still closes: a dialogue holds the bag shut, never open over its own button.
 void Inventory::CloseInventoryButton() {
     if (auto* s = openBolso.get()) s->Play();
-    if (!poderUsarInventario) return;
+    if (!poderUsarInventario && !PanelInventory.activeSelf()) return;
     if (auto* a = aniamtorItemPickup.get()) a->setBool("ItemOn", false);
     NullAllScreen.setActive(true);
     invoke("DesactiveNullAllScreen", 1.31);

@@ -46,6 +46,9 @@ public:
 
     void onStart() override;
     void onFrame() override;
+
+private:
+    bool cierrePendiente_ = false;  // a close of the panel is scheduled and has not run yet
 };
 
 }  // namespace umbral

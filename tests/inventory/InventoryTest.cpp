@@ -152,16 +152,54 @@ INSTANTIATE_TEST_SUITE_P(Buttons, BagButton,
                                            Boton{"dialogueOpen", false, false, false, 1, false}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(BagButton, CloseSoundsEvenWhileWalkingAndIsIgnoredWhileLocked) {
-    Bag b(bagScene());
-    b.pm().Derbool = true;
+TEST(BagButton, CloseSoundsEvenWhileWalkingAndALockedClosedBagStaysAsItIs) {
+    Bag b(bagScene("", "", R"("OpenInventoryBool": false)"));
+    b.g.frames(40);
     b.inv().poderUsarInventario = false;
+    b.g.frames(30);                             // the closes scheduled while usable have run
+    b.g.find("Canvas/Inter").setActive(false);  // a cutscene hid the play screen's buttons
+    b.pm().Derbool = true;
     b.g.call("Boy", "CloseInventoryButton");
     EXPECT_EQ(b.g.get<SoundSource>("Bolso")->plays, 1);
-    EXPECT_TRUE(b.inv().OpenInventoryBool);
+    EXPECT_FALSE(b.g.get<AnimationController>("Fade")->getBool("fade"));
     b.g.frames(60);
-    EXPECT_TRUE(b.on("Canvas/Panel"));  // a locked bag keeps its state
+    EXPECT_FALSE(b.on("Canvas/Panel"));
+    EXPECT_FALSE(b.on("Canvas/Inter"));  // a lock keeps the buttons as its script left them
 }
+
+// A dialogue that locks the bag while its panel is open or closing must not leave the panel over
+// the play screen's buttons: the conversation's own button is among them.
+struct Cierre {
+    const char* nombre;
+    bool cerrarAntes;    // the close comes before the lock (an item use whose dialogue starts next)
+    bool cerrarDespues;  // the close button is pressed while locked
+    bool cerrado;        // the panel is closed and the buttons back a second later
+};
+
+class LockedBag : public ::testing::TestWithParam<Cierre> {};
+
+TEST_P(LockedBag, AClosingBagFinishesClosingAndAnOpenOneStillCloses) {
+    const Cierre& c = GetParam();
+    Bag b(bagScene());
+    b.g.frames(40);
+    ASSERT_TRUE(b.on("Canvas/Panel"));
+    if (c.cerrarAntes) b.g.call("Boy", "CloseInventoryButton");
+    b.inv().poderUsarInventario = false;
+    if (c.cerrarDespues) b.g.call("Boy", "CloseInventoryButton");
+    b.g.frames(80);
+    EXPECT_EQ(b.on("Canvas/Panel") || b.on("Canvas/Cerrar"), !c.cerrado);
+    EXPECT_EQ(b.on("Canvas/Der") && b.on("Canvas/Izq") && b.on("Canvas/Inter"), c.cerrado);
+    EXPECT_FALSE(b.on("Canvas/Null"));
+    b.inv().poderUsarInventario = true;  // the conversation ends: the bag follows its request again
+    b.g.frames(60);
+    EXPECT_EQ(b.on("Canvas/Panel"), !c.cerrado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogue, LockedBag,
+                         ::testing::Values(Cierre{"closeThenLock", true, false, true},
+                                           Cierre{"lockThenClose", false, true, true},
+                                           Cierre{"lockedOpenUntouched", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(BagButton, PanelFollowsHalfASecondLateAndTheTimersRun) {
     Bag b(bagScene("", "", R"("OpenInventoryBool": false)"));
