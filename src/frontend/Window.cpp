@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -214,6 +215,17 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         }
     }
     EventPlayer eventPlayer(std::move(live), wo.events);
+    // Shots at several frames of one run: a long replay is played once, not once a picture.
+    const std::string::size_type shotNumber = wo.screenshot.find("%d");
+    if (!wo.screenshotAt.empty() && shotNumber == std::string::npos) {
+        err << "error: --screenshot-at needs a --screenshot FILE with %d in its name, for the frame\n";
+        return 2;
+    }
+    const std::set<uint64_t> shotFrames(wo.screenshotAt.begin(), wo.screenshotAt.end());
+    auto shotName = [&](uint64_t frame) {
+        std::string name = wo.screenshot;
+        return name.replace(shotNumber, 2, std::to_string(frame));
+    };
     // With a script, a frame count or a benchmark the run has an end; otherwise it lasts
     // until the window is closed.
     const bool played = scripted || !wo.events.empty();
@@ -403,6 +415,13 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         }
         audio.sync(engine);
         renderer.show(shown);
+        if (shotFrames.count(frame)) {
+            std::string why;
+            if (!renderer.screenshot(shotName(frame), why)) {
+                err << "error: " << shotName(frame) << ": cannot write the screenshot: " << why << '\n';
+                return 1;
+            }
+        }
         if (wo.benchFrames > 0 && frame == 0) {
             // The wall clock, so that a launcher can subtract the moment it started the process.
             const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -423,7 +442,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     }
 
     int code = 0;
-    if (!wo.screenshot.empty()) {
+    if (!wo.screenshot.empty() && shotFrames.empty()) {
         std::string why;
         if (!renderer.screenshot(wo.screenshot, why)) {
             err << "error: " << wo.screenshot << ": cannot write the screenshot: " << why << '\n';

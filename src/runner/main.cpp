@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
     app.add_flag("--fps", o.showFps, "Show the frame-rate overlay (whatever the settings say)");
     app.add_flag("--list-components", o.listComponents, "Print every component class with its fields and methods");
     app.add_option("--screenshot", w.screenshot, "Window: write a PNG of the window after the last frame");
+    app.add_option("--screenshot-at", w.screenshotAt,
+                   "Window: write the screenshot after each of these frames instead (FILE's %d: the frame)")
+        ->delimiter(',');
     app.add_option("--bench-frames", w.benchFrames, "Window: run N frames and print frame-time percentiles")
         ->check(kCount);
     app.add_option("--events", w.events, "Window: keyboard and controller input played from a file");

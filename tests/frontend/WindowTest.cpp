@@ -81,6 +81,30 @@ TEST(Window, FirstStartShowsTheLanguageScreenThenTheMenu) {
     }
 }
 
+// Shots at chosen frames of one run: each the same picture as the last frame of a run that
+// stops there, so a long replay need not be played once a picture.
+TEST(Window, ScreenshotsAtChosenFramesMatchRunsThatStopThere) {
+    TempDir dir;
+    const std::string play = "--input '" + script("first_start.txt") + "' --save-dir '" + dir.path();
+    const Windowed many =
+        runWindow(dir, "many", play + "/save-a' --frames 200 --screenshot-at 20,70 --screenshot '" + dir.path() +
+                                   "/at-%d.png'");
+    ASSERT_EQ(many.code, 0) << many.err;
+    const Windowed one =
+        runWindow(dir, "one", play + "/save-b' --frames 71 --screenshot '" + dir.path() + "/end.png'");
+    ASSERT_EQ(one.code, 0) << one.err;
+    const Picture early = load(dir.path() + "/at-20.png"), late = load(dir.path() + "/at-70.png");
+    expectShowsSomething(early, "frame 20");
+    expectShowsSomething(late, "frame 70");
+    EXPECT_GT(differing(early, late), 0.05) << "the language screen and the menu look alike";
+    EXPECT_TRUE(late.pixels == load(dir.path() + "/end.png").pixels) << "frame 70 differs from a run ending there";
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/at-%d.png")) << "no last-frame shot beside the chosen ones";
+
+    const Windowed unnamed = runWindow(dir, "unnamed", play + "/save-c' --screenshot-at 5 --screenshot x.png");
+    EXPECT_EQ(unnamed.code, 2);
+    EXPECT_NE(unnamed.err.find("%d"), std::string::npos) << unnamed.err;
+}
+
 TEST(Window, PlaysAnInputScriptToTheSameStateAsHeadless) {
     TempDir dir;
     // Both runs use the same save folder, one after the other: the state names its path.
