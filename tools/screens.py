@@ -20,6 +20,7 @@ The window plays at fixed frames, so the same data give the same pictures; they 
 """
 
 import argparse
+import concurrent.futures
 import hashlib
 import json
 import os
@@ -28,6 +29,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -49,23 +51,58 @@ SIZE = "400x200"
 COLOURS = "160"
 
 # One row a shot: scene, languages, segment (None: the scene's own, by its name and the
-# language's option), frames into that segment, what the picture shows, and save members a
+# language's option; "": none, the game started from a save on its launch scene), frames into that segment, what the picture shows, and save members a
 # scene started from a save needs. The frame is counted from the segment's first frame, so it
 # holds whichever road or save plays it. Scenes of the chain missing here get a default row.
 SHOTS = [
-    ("Scena_Idiomas", "es", "first_start_es", 3, "The first start: three flags, one for each language.", {}),
-    ("Scena_Menu", "es en pt", "new_game", 4, "The main menu: Will's window at night.", {}),
-    ("Scena_Extras", "es", None, 200, "The gallery of the cast.", {}),
-    ("Scena_Ghost", "es", None, 200, "Ghosty asks whether she may come along.", {}),
-    ("Scena_0.0.1", "es en pt", None, 1635, "Mama in the hallway, and the first choice.", {}),
-    ("Scena_1", "es", None, 1500, "The eye rises from the drain.", {}),
-    ("EntreScena_1y2", "en", None, 100, "", {}),
-    ("Scena_2", "pt", None, 300, "", {}),
-    ("Scena_3", "es", None, 300, "", {}),
-    ("Scena_4", "en", None, 300, "", {}),
-    ("Scena_4y5", "pt", None, 300, "", {}),
-    ("Scena_5", "es", None, 300, "", {}),
-    ("Scena_Final", "es en pt", None, 300, "The statistics of the play-through.", {}),
+    ("Scena_Menu", "es en pt", "", 240, "The main menu, as a player who comes back finds it.", {}),
+    ("Scena_Idiomas", "es", "first_start_es", 3, "The first start: one question, three languages.", {}),
+    ("Scena_Ghost", "es", None, 200, "A second play-through: Ghosty waits by the bed.", {}),
+    ("Scena_Extras", "es", None, 330, "The gallery of the cast: Papa (Tomás), after his story.", {}),
+    ("Scena_0.0.1", "es en pt", None, 1635, "Mama in the hallway, as the first choice closes.", {}),
+    ("Scena_1", "es", None, 1500, "The street at night, fog on the drain's corner.", {}),
+    ("EntreScena_1y2", "en", None, 100, "Home again, under the porch light, mid-sentence.", {}),
+    ("Scena_2", "pt", None, 300, "Breakfast: Mama in the kitchen.", {}),
+    ("Scena_3", "es", None, 300, "Papa at the baseball field at dusk.", {}),
+    ("Scena_4", "en", None, 300, "The bicycle ride: cars and bins in the rain.", {}),
+    ("Scena_4y5", "pt", None, 300, "Scott at the school gate.", {}),
+    ("Scena_5", "es", None, 300, "The classroom: the teacher, and Nancy's empty chair.", {}),
+    ("Scena_5_1", "es", None, None, "The school at night: Scott whispers, Stuard's lantern.", {}),
+    ("Scena_5_2_1", "en", None, None, "The bathroom: among the buckets.", {}),
+    ("Scena_5_2_2", "pt", None, None, "The corridor after Ed has gone by.", {}),
+    ("Scena_5_2_3", "es", None, None, "The locked door, and the voice that answers.", {}),
+    ("Scena_5_2_4", "en", None, None, "The classroom at night: Will takes what he needs.", {}),
+    ("Scena_5_2_5", "pt", None, None, "The stairs down, opened.", {}),
+    ("Scena_5_2_6", "es", None, None, "The flooded basement.", {}),
+    ("Scena_5_3", "en", None, None, "Ithan on his porch remembers the first flood.", {}),
+    ("Scena_5_4", "pt", None, None, "The hallway: something new in the bag.", {}),
+    ("Scena_5_6", "es", None, None, "The kitchen: two bottles of pills, the choice.", {}),
+    ("Scena_5_7", "en", None, None, "The hospital corridor: the doctor and Mama.", {}),
+    ("Scena_5_14", "es", None, None, "The bedroom: the lunch box.", {}),
+    ("Scena_5_15", "en", None, None, "Mama's promise in the hospital.", {}),
+    ("Scena_5_17", "pt", None, None, "The street in the fog, on the way to the park.", {}),
+    ("Scena_6", "es", None, None, "The park at night: Papa's old lamp.", {}),
+    ("Scena_7", "en", None, None, "The tunnel: the ladder, the worm below.", {}),
+    ("Scena_7y8", "pt", None, None, "Ghosty in the tunnel.", {}),
+    ("Scena_8", "es", None, None, "The broken wall: Ed's keys this far down.", {}),
+    ("Scena_9", "en", None, None, "The dream of space: the shooter, its score and record.", {}),
+    ("Scena_11", "pt", None, None, "The hospital: Papa's words on the recording.", {}),
+    ("Scena_12", "en", None, None, "Nancy behind the grate.", {}),
+    ("Scena_14", "pt", None, None, "The bridge in the tunnel: the echo.", {}),
+    ("Scena_14 - copia", "es", None, None, "The bridge again, the mirrored doorway's light.", {}),
+    ("Scena_14y15", "en", None, None, "Inés: what she knows of Pronch.", {}),
+    ("Scena_15", "pt", None, None, "Pronch's hall: the drawings, and the cloth.", {}),
+    ("Scena_16", "es", None, None, "The garden that was: Pronch on the swing.", {}),
+    ("Scena_17", "en", None, None, "The tunnel to the round door.", {}),
+    ("Scena_18", "pt", None, None, "Pronch: the fight by the fire, faster now.", {}),
+    ("Scena_19", "es", None, None, "The wrecked arena, quiet.", {}),
+    ("Scena_21", "pt", None, None, "The ending: morning in the hospital corridor.", {}),
+    ("Scena_Alternative_0.1", "en", None, None, "Waking in the hospital: Mama.", {}),
+    ("Scena_Final", "es en pt", None, 300, "The statistics of the play-through (from a save: no play time).", {}),
+    ("Scena_21y22", "es", None, None, "Ghosty goes free: a promise.", {}),
+    ("Scena_22", "en", None, None, "The morning after: the pictures on the wall.", {}),
+    ("Escena1", "pt", None, None, "Epilogue: breakfast with Mama.", {}),
+    ("Escena2", "es", None, None, "Epilogue: the park by day.", {}),
 ]
 
 # Scenes the chain holds that a picture cannot show on its own (none yet).
@@ -160,6 +197,8 @@ class Shot:
     def source(self):
         if self.road:
             return "`%s`, frame %d" % (self.road, self.frame)
+        if self.stem == "":
+            return "a save, frame %d of the launch scene" % self.at
         if self.stem:
             return "a save, then `scenes/%s.txt`, frame %d" % (self.stem, self.at)
         return "a save, frame %d of the scene" % self.at
@@ -219,9 +258,9 @@ def window(binary, data, save_dir, script, shots_at, pattern, frames):
     return run(cmd, env=env)
 
 
-def probe_script(tmp, include, frames):
+def probe_script(tmp, n, include, frames):
     """A script that plays `include` and dumps the state at each of `frames`."""
-    path = Path(tmp) / ("probe-%d.txt" % len(list(Path(tmp).glob("probe-*"))))
+    path = Path(tmp) / ("probe-%d.txt" % n)
     lines = ["%d dump" % f for f in sorted(set(frames))] + ["include %s" % include]
     path.write_text("\n".join(lines) + "\n", encoding="utf-8")
     return path
@@ -240,7 +279,7 @@ def scenes_dumped(stdout):
 def reduce(raw, png):
     """800 x 400 to the page's size and a palette; no time stamps, so reruns write the same bytes."""
     png.parent.mkdir(parents=True, exist_ok=True)
-    r = run(["convert", str(raw), "-resize", SIZE, "-strip", "-dither", "None", "-colors", COLOURS,
+    r = run(["convert", str(raw), "-background", "black", "-alpha", "remove", "-resize", SIZE, "-strip", "-dither", "None", "-colors", COLOURS,
              "-define", "png:exclude-chunks=date,time", "PNG8:" + str(png)])
     if r.returncode != 0:
         raise SystemExit("screens: convert failed on %s: %s" % (raw, r.stderr.strip()))
@@ -275,6 +314,14 @@ def render(shots, args):
             w = run([str(savetool), "write", str(save / "Saved.dat")], input=json.dumps(record))
             if w.returncode != 0:
                 raise SystemExit("screens: savetool: %s" % w.stderr.strip())
+            road = Path(tmp) / ("road-%d.txt" % n)
+            if stem == "":
+                # The launch scene, as a player who comes back finds it.
+                road.write_text("length %d\n" % (max(s.at for s in group) + 1), encoding="utf-8")
+                for s in group:
+                    s.frame = s.at
+                jobs.append((group, road, save))
+                continue
             jump = Path(tmp) / ("jump-%d.txt" % n)
             jump.write_text("length 5\n2 call PantallaDeCarga CargarEscena %s\n4 expect scene %s\n" % (scene, scene),
                             encoding="utf-8")
@@ -293,19 +340,25 @@ def render(shots, args):
             save.mkdir()
             jobs.append((group, REPLAYS / road, save))
 
-        for n, (group, script, save) in enumerate(jobs):
+        def play(n):
+            group, script, save = jobs[n]
             frames = sorted({s.frame for s in group})
-            probe = probe_script(tmp, script, frames)
+            probe = probe_script(tmp, n, script, frames)
             pattern = str(Path(tmp) / ("shot-%d-%%d.png" % n))
             what = script.name if script.parent == REPLAYS else group[0].scene + " from a save"
             print("screens: %s: %d shot(s), %d frames" % (what, len(group), frames[-1] + 1), flush=True)
-            r = window(binary, data, save, probe, frames, pattern, frames[-1] + 1)
+            for attempt in range(3):
+                # Displays started side by side may pick the same number: try again.
+                r = window(binary, data, save, probe, frames, pattern, frames[-1] + 1)
+                if r.returncode not in (1, 3) or "xvfb" not in r.stderr.lower() and r.returncode != 3:
+                    break
+                time.sleep(1 + n % 5)
             if r.returncode != 0:
-                err = "\n".join(l for l in r.stderr.splitlines() if not l.startswith("log: "))
+                err = "\n".join(l for l in r.stderr.splitlines() if not l.startswith("log: ")).strip()
                 for s in group:
-                    s.note = "the run failed (%s)" % err.strip().splitlines()[-1][:120] if err.strip() else "the run failed"
-                print("screens: %s failed: %s" % (what, err), file=sys.stderr)
-                continue
+                    s.note = "the run failed: %s" % (err.splitlines()[-1][:120] if err else r.returncode)
+                print("screens: %s failed:\n%s" % (what, err), file=sys.stderr)
+                return
             seen = scenes_dumped(r.stdout)
             for s in group:
                 if seen.get(s.frame) != s.scene:
@@ -313,6 +366,12 @@ def render(shots, args):
                     print("screens: %s: %s" % (s.scene, s.note), file=sys.stderr)
                     continue
                 reduce(pattern.replace("%d", str(s.frame)), s.png)
+
+        # The long roads first, so that they do not finish last alone.
+        order = sorted(range(len(jobs)), key=lambda n: -max(s.frame for s in jobs[n][0]))
+        with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+            for n, f in [(n, pool.submit(play, n)) for n in order]:
+                f.result()
 
 
 def page(shots):
@@ -363,7 +422,7 @@ def candidates(scene, args):
             made.append(c)
         render(made, args)
         files = sorted(str(p) for p in Path(tmp).glob("0*.png"))
-        r = run(["montage", "-label", "%t"] + files + ["-tile", "4x", "-geometry", "+2+2", args.sheet])
+        r = run(["montage", "-font", "DejaVu-Sans", "-label", "%t"] + files + ["-tile", "4x", "-geometry", "+2+2", args.sheet])
         if r.returncode != 0:
             raise SystemExit("screens: montage: %s" % r.stderr.strip())
     print("screens: wrote %s (%d frames, every %d, from %s)" % (args.sheet, len(files), args.every, s.source()))
@@ -376,6 +435,7 @@ def main():
     ap.add_argument("--candidates", metavar="SCENE", help="a contact sheet of one scene's frames")
     ap.add_argument("--every", type=int, default=90, help="with --candidates: frames between pictures")
     ap.add_argument("--sheet", default="/tmp/umbral-sheet.png", help="with --candidates: the sheet's file")
+    ap.add_argument("--jobs", type=int, default=3, help="windows played at once (default 3)")
     ap.add_argument("--binary", default=str(ROOT / "build/umbral"))
     ap.add_argument("--savetool", default=str(ROOT / "build/savetool"))
     args = ap.parse_args()
