@@ -133,15 +133,26 @@ class Segment:
 
 
 def road_segments(road):
-    """(segment stem, first frame) of each include of a road, in order."""
+    """(segment stem, first frame) of each include of a road, in order, up to the first
+    segment not written yet: a road plays only as far as its segments go."""
     out, cursor = [], 0
     for line in (REPLAYS / road).read_text(encoding="utf-8").splitlines():
         words = line.split()
         if len(words) == 2 and words[0] == "include":
+            if not (REPLAYS / words[1]).exists():
+                break
             seg = Segment(REPLAYS / words[1])
             out.append((seg.path.stem, cursor))
             cursor += seg.length
     return out
+
+
+def road_script(tmp, road):
+    """The road's segments as far as they are written, without its probes."""
+    path = Path(tmp) / ("road-" + road)
+    path.write_text("".join("include %s\n" % (SEGMENTS / (stem + ".txt")) for stem, _ in road_segments(road)),
+                    encoding="utf-8")
+    return path
 
 
 def road_lang(road):
@@ -338,14 +349,14 @@ def render(shots, args):
         for road, group in by_road.items():
             save = Path(tmp) / ("save-%d" % len(jobs))
             save.mkdir()
-            jobs.append((group, REPLAYS / road, save))
+            jobs.append((group, road_script(tmp, road), save))
 
         def play(n):
             group, script, save = jobs[n]
             frames = sorted({s.frame for s in group})
             probe = probe_script(tmp, n, script, frames)
             pattern = str(Path(tmp) / ("shot-%d-%%d.png" % n))
-            what = script.name if script.parent == REPLAYS else group[0].scene + " from a save"
+            what = group[0].road or group[0].scene + " from a save"
             print("screens: %s: %d shot(s), %d frames" % (what, len(group), frames[-1] + 1), flush=True)
             for attempt in range(3):
                 # Displays started side by side may pick the same number: try again.
