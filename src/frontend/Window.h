@@ -14,7 +14,8 @@ namespace umbral {
 struct WindowOptions {
     bool framesGiven = false;  // --frames was on the command line: stop after that many
     std::string screenshot;    // PNG of the window after the last frame
-    std::vector<uint64_t> screenshotAt;  // ... or after each of these frames, "%d" in its name the frame
+    // ... or after each of these frames instead, the frame in place of the "%d" in its name
+    std::vector<uint64_t> screenshotAt;
     uint64_t benchFrames = 0;  // run this many frames and print frame-time percentiles
     std::string font;          // a TrueType file instead of the system's
     bool unpaced = false;      // with an input script: draw each frame without waiting for its 1/60 s

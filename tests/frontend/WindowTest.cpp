@@ -86,12 +86,10 @@ TEST(Window, FirstStartShowsTheLanguageScreenThenTheMenu) {
 TEST(Window, ScreenshotsAtChosenFramesMatchRunsThatStopThere) {
     TempDir dir;
     const std::string play = "--input '" + script("first_start.txt") + "' --save-dir '" + dir.path();
-    const Windowed many =
-        runWindow(dir, "many", play + "/save-a' --frames 200 --screenshot-at 20,70 --screenshot '" + dir.path() +
-                                   "/at-%d.png'");
+    const Windowed many = runWindow(
+        dir, "many", play + "/save-a' --frames 200 --screenshot-at 20,70 --screenshot '" + dir.path() + "/at-%d.png'");
     ASSERT_EQ(many.code, 0) << many.err;
-    const Windowed one =
-        runWindow(dir, "one", play + "/save-b' --frames 71 --screenshot '" + dir.path() + "/end.png'");
+    const Windowed one = runWindow(dir, "one", play + "/save-b' --frames 71 --screenshot '" + dir.path() + "/end.png'");
     ASSERT_EQ(one.code, 0) << one.err;
     const Picture early = load(dir.path() + "/at-20.png"), late = load(dir.path() + "/at-70.png");
     expectShowsSomething(early, "frame 20");
