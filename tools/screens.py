@@ -78,6 +78,10 @@ SHOTS = [
     ("Scena_5_4", "pt", None, None, "The hallway: something new in the bag.", {}),
     ("Scena_5_6", "es", None, None, "The kitchen: two bottles of pills, the choice.", {}),
     ("Scena_5_7", "en", None, None, "The hospital corridor: the doctor and Mama.", {}),
+    ("Scena_5_8", "pt", None, None, "The waiting room: the television.", {}),
+    ("Scena_5_10", "es", None, None, "The exam in Miss Rosa's class.", {}),
+    ("Scena_5_11", "en", None, None, "Chuk by the lockers.", {}),
+    ("Scena_5_12", "pt", None, None, "The four bags in the rain.", {}),
     ("Scena_5_14", "es", None, None, "The bedroom: the lunch box.", {}),
     ("Scena_5_15", "en", None, None, "Mama's promise in the hospital.", {}),
     ("Scena_5_17", "pt", None, None, "The street in the fog, on the way to the park.", {}),
@@ -222,7 +226,7 @@ def act_of(scene):
     return "Around the game"
 
 
-def plan():
+def plan(from_saves=False):
     edges, _ = storycheck.read_map(ROOT / "docs/story.md")
     scenes = []
     for a, b, _ in edges:
@@ -246,7 +250,7 @@ def plan():
                 shot.note = LEFT_OUT[scene]
             elif placeholder(scene):
                 shot.note = "not written yet (a placeholder scene)"
-            elif stem:
+            elif stem and not from_saves:
                 # A road in the shot's language first; the ghost road last, for what only it plays.
                 for road in sorted(roads, key=lambda r: (road_lang(r) != lang, r.startswith("ghost"))):
                     starts = [s for name, s in roads[road] if name == stem]
@@ -446,6 +450,8 @@ def main():
     ap.add_argument("--candidates", metavar="SCENE", help="a contact sheet of one scene's frames")
     ap.add_argument("--every", type=int, default=90, help="with --candidates: frames between pictures")
     ap.add_argument("--sheet", default="/tmp/umbral-sheet.png", help="with --candidates: the sheet's file")
+    ap.add_argument("--from-saves", action="store_true",
+                    help="start every scene from a save, even where a road reaches it (quicker; no road's state)")
     ap.add_argument("--jobs", type=int, default=3, help="windows played at once (default 3)")
     ap.add_argument("--binary", default=str(ROOT / "build/umbral"))
     ap.add_argument("--savetool", default=str(ROOT / "build/savetool"))
@@ -454,6 +460,10 @@ def main():
         candidates(args.candidates, args)
         return 0
     shots = plan()
+    if args.from_saves:
+        # Only the shots rendered now come from saves; the page keeps the others' roads.
+        quick = plan(True)
+        shots = [q if not args.only or q.scene in args.only else s for s, q in zip(shots, quick)]
     if args.plan:
         for s in shots:
             print("%-24s %s  %s" % (s.scene, s.lang, s.note or s.source()))
