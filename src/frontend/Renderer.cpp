@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -70,6 +71,34 @@ constexpr int kPadding = 1;  // between pictures, so that no neighbour bleeds in
 
 // The light map is drawn at half the size of what it lights, then stretched smoothly.
 constexpr int kLightDivisor = 2;
+
+// Each byte of `px` times the byte of `mul` over 255, plus the byte of `add`, at most 255.
+// (x + 1 + x / 256) / 256 is x / 255 rounded down for every product of two bytes. Sixteen
+// bytes at a time in the compiler's vector types where it has them (the walk over the
+// canvas is most of the frame without a graphics processor), the rest one by one.
+void lightRow(uint8_t* px, const uint8_t* mul, const uint8_t* add, size_t n) {
+    size_t i = 0;
+#if defined(__GNUC__) || defined(__clang__)
+    typedef uint8_t Bytes __attribute__((vector_size(16)));
+    typedef uint16_t Words __attribute__((vector_size(32)));
+    for (; i + 16 <= n; i += 16) {
+        Bytes p, m, a;
+        std::memcpy(&p, px + i, 16);
+        std::memcpy(&m, mul + i, 16);
+        std::memcpy(&a, add + i, 16);
+        const Words x = __builtin_convertvector(p, Words) * __builtin_convertvector(m, Words);
+        const Words v = ((x + 1 + (x >> 8)) >> 8) + __builtin_convertvector(a, Words);
+        // Over 255 (bit 8 set) becomes all ones before the cut to a byte.
+        const Bytes out = __builtin_convertvector(v | (Words{} - (v >> 8)), Bytes);
+        std::memcpy(px + i, &out, 16);
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned x = static_cast<unsigned>(px[i]) * mul[i];
+        const unsigned v = ((x + 1 + (x >> 8)) >> 8) + add[i];
+        px[i] = static_cast<uint8_t>(v > 255 ? 255 : v);
+    }
+}
 
 }  // namespace
 
@@ -623,25 +652,34 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
         SDL_UnlockTexture(back);
         return;
     }
-    // Where each column of the target finds its light and its haze, worked out once.
-    columns_.resize(static_cast<size_t>(w) * 2);
-    for (int x = 0; x < w; ++x) {
-        columns_[static_cast<size_t>(x) * 2] = std::min(mw - 1, x * mw / w) * 3;
-        columns_[static_cast<size_t>(x) * 2 + 1] = std::min(hw - 1, x * hw / w) * 3;
-    }
+    // The light and the haze spread out to one target row, a word per pixel in the target's
+    // own layout (alpha times 1, plus 0): the walk below then treats the row, the multiplier
+    // and the addend as three runs of bytes, which the compiler does many at a time. A map
+    // row serves two target rows, a haze row four: each is spread out only when it changes.
+    const size_t ws = static_cast<size_t>(w);
+    rowMul_.resize(ws);
+    rowAdd_.resize(ws);
+    int mulFrom = -1, addFrom = -1;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
-        const uint8_t* light = &lightBytes_[static_cast<size_t>(std::min(mh - 1, y * mh / h) * mw) * 3];
-        const uint8_t* mist = &hazeBytes_[static_cast<size_t>(std::min(hh - 1, y * hh / h) * hw) * 3];
-        for (int x = 0; x < w; ++x) {
-            const uint8_t* m = light + columns_[static_cast<size_t>(x) * 2];
-            const uint8_t* a = mist + columns_[static_cast<size_t>(x) * 2 + 1];
-            const uint32_t p = row[x];
-            const uint32_t r = std::min(255u, ((p >> 16) & 0xffu) * m[0] / 255 + a[0]);
-            const uint32_t g = std::min(255u, ((p >> 8) & 0xffu) * m[1] / 255 + a[1]);
-            const uint32_t b = std::min(255u, (p & 0xffu) * m[2] / 255 + a[2]);
-            row[x] = (p & 0xff000000u) | (r << 16) | (g << 8) | b;
+        if (const int my = std::min(mh - 1, y * mh / h); my != mulFrom) {
+            mulFrom = my;
+            const uint8_t* light = &lightBytes_[static_cast<size_t>(my * mw) * 3];
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* m = light + std::min(mw - 1, x * mw / w) * 3;
+                rowMul_[static_cast<size_t>(x)] = 0xff000000u | (uint32_t{m[0]} << 16) | (uint32_t{m[1]} << 8) | m[2];
+            }
         }
+        if (const int hy = std::min(hh - 1, y * hh / h); hy != addFrom) {
+            addFrom = hy;
+            const uint8_t* mist = &hazeBytes_[static_cast<size_t>(hy * hw) * 3];
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* a = mist + std::min(hw - 1, x * hw / w) * 3;
+                rowAdd_[static_cast<size_t>(x)] = (uint32_t{a[0]} << 16) | (uint32_t{a[1]} << 8) | a[2];
+            }
+        }
+        lightRow(reinterpret_cast<uint8_t*>(row), reinterpret_cast<const uint8_t*>(rowMul_.data()),
+                 reinterpret_cast<const uint8_t*>(rowAdd_.data()), ws * 4);
     }
     SDL_UnlockTexture(back);
     SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);

@@ -105,7 +105,7 @@ private:
     std::map<std::pair<int, int>, SDL_Texture*> streams_;  // pixels written here: the software light pass
     std::vector<uint8_t> glowAlpha_, vignetteAlpha_;       // the glow's and vignette's opacity, for it
     std::vector<uint8_t> lightBytes_, hazeBytes_;          // its light map and haze, red, green, blue
-    std::vector<int> columns_;                             // each target column's place in them
+    std::vector<uint32_t> rowMul_, rowAdd_;                // both spread out to one target row
     std::string dataDir_;
     std::string fontFile_;
     std::string error_;
