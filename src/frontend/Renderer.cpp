@@ -100,6 +100,30 @@ void lightRow(uint8_t* px, const uint8_t* mul, const uint8_t* add, size_t n) {
     }
 }
 
+// Each byte of `px` times `keep` plus `tint`, over 255 (never more than 255 times 255): a blend
+// towards a colour with its opacity worked out beforehand. Sixteen at a time where it can.
+void blendBytes(uint8_t* px, const uint8_t* keep, const uint16_t* tint, size_t n) {
+    size_t i = 0;
+#if defined(__GNUC__) || defined(__clang__)
+    typedef uint8_t Bytes __attribute__((vector_size(16)));
+    typedef uint16_t Words __attribute__((vector_size(32)));
+    for (; i + 16 <= n; i += 16) {
+        Bytes p, k;
+        Words t;
+        std::memcpy(&p, px + i, 16);
+        std::memcpy(&k, keep + i, 16);
+        std::memcpy(&t, tint + i, 32);
+        const Words x = __builtin_convertvector(p, Words) * __builtin_convertvector(k, Words) + t;
+        const Bytes out = __builtin_convertvector((x + 1 + (x >> 8)) >> 8, Bytes);
+        std::memcpy(px + i, &out, 16);
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned x = static_cast<unsigned>(px[i]) * keep[i] + tint[i];
+        px[i] = static_cast<uint8_t>((x + 1 + (x >> 8)) >> 8);
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataDir, std::string fontFile)
@@ -577,8 +601,11 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
     const Color white{1, 1, 1, 1};
     const uint8_t amb[3] = {byte(lit ? ambient.r : white.r), byte(lit ? ambient.g : white.g),
                             byte(lit ? ambient.b : white.b)};
-    for (size_t i = 0; i < lightBytes_.size(); i += 3)
-        std::copy(amb, amb + 3, lightBytes_.begin() + static_cast<long>(i));
+    // The ambient in the first row, then that row copied down.
+    const size_t rowBytes = static_cast<size_t>(mw) * 3;
+    for (size_t i = 0; i < rowBytes; i += 3) std::copy(amb, amb + 3, lightBytes_.begin() + static_cast<long>(i));
+    for (size_t i = rowBytes; i < lightBytes_.size(); i += rowBytes)
+        std::memcpy(&lightBytes_[i], lightBytes_.data(), rowBytes);
     constexpr float k = 1.0f / kLightDivisor;
     for (const view::LightSpot& l : lights) {
         if (!lit) break;
@@ -594,6 +621,11 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
                 add[ch] += byte(c[ch]);
                 c[ch] -= 1.0f;
             }
+        // What the disc adds at each opacity, worked out once per light: a lamp covers tens of
+        // thousands of map pixels.
+        uint16_t lift[3][256];
+        for (int ch = 0; ch < 3; ++ch)
+            for (int a = 0; a < 256; ++a) lift[ch][a] = static_cast<uint16_t>(add[ch] * a / 255);
         const int xa = std::max(0, x0), xb = std::min(mw, x0 + side);
         const int ya = std::max(0, y0), yb = std::min(mh, y0 + side);
         for (int y = ya; y < yb; ++y) {
@@ -603,21 +635,31 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
             for (int x = xa, u = (xa - x0) * step; x < xb; ++x, out += 3, u += step) {
                 const int a = glowRow[u >> 16];
                 if (a == 0) continue;
-                for (int ch = 0; ch < 3; ++ch)
-                    out[ch] = static_cast<uint8_t>(std::min(255, out[ch] + add[ch] * a / 255));
+                for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>(std::min(255, out[ch] + lift[ch][a]));
             }
         }
     }
     const int vw = static_cast<int>(view::kWidth) / kLightDivisor;
     if (lit && vignette > 0.01f && mw == vw && mh == static_cast<int>(view::kHeight) / kLightDivisor) {
-        const int strength = byte(vignette);
-        const int vc[3] = {byte(vignetteColor.r), byte(vignetteColor.g), byte(vignetteColor.b)};
-        for (size_t i = 0; i < vignetteAlpha_.size(); ++i) {
-            const int a = vignetteAlpha_[i] * strength / 255;
-            if (a == 0) continue;
-            uint8_t* out = &lightBytes_[i * 3];
-            for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>((vc[ch] * a + out[ch] * (255 - a)) / 255);
+        // The vignette's share of every map byte, kept while its strength and colour hold:
+        // the map byte times (255 - a) plus the colour times a, over 255.
+        const uint32_t key = (uint32_t{byte(vignette)} << 24) | (uint32_t{byte(vignetteColor.r)} << 16) |
+                             (uint32_t{byte(vignetteColor.g)} << 8) | byte(vignetteColor.b);
+        if (key != vignetteKey_ || vignetteKeep_.size() != lightBytes_.size()) {
+            vignetteKey_ = key;
+            const int strength = byte(vignette);
+            const int vc[3] = {byte(vignetteColor.r), byte(vignetteColor.g), byte(vignetteColor.b)};
+            vignetteKeep_.resize(lightBytes_.size());
+            vignetteTint_.resize(lightBytes_.size());
+            for (size_t i = 0; i < vignetteAlpha_.size(); ++i) {
+                const int a = vignetteAlpha_[i] * strength / 255;
+                for (int ch = 0; ch < 3; ++ch) {
+                    vignetteKeep_[i * 3 + static_cast<size_t>(ch)] = static_cast<uint8_t>(255 - a);
+                    vignetteTint_[i * 3 + static_cast<size_t>(ch)] = static_cast<uint16_t>(vc[ch] * a);
+                }
+            }
         }
+        blendBytes(lightBytes_.data(), vignetteKeep_.data(), vignetteTint_.data(), lightBytes_.size());
     }
     const int hw = haze ? std::max(1, w / kHazeDivisor) : 1, hh = haze ? std::max(1, h / kHazeDivisor) : 1;
     hazeBytes_.assign(static_cast<size_t>(hw) * static_cast<size_t>(hh) * 3, 0);

@@ -106,6 +106,9 @@ private:
     std::vector<uint8_t> glowAlpha_, vignetteAlpha_;       // the glow's and vignette's opacity, for it
     std::vector<uint8_t> lightBytes_, hazeBytes_;          // its light map and haze, red, green, blue
     std::vector<uint32_t> rowMul_, rowAdd_;                // both spread out to one target row
+    std::vector<uint8_t> vignetteKeep_;                    // the vignette over the light map, kept
+    std::vector<uint16_t> vignetteTint_;
+    uint32_t vignetteKey_ = 0;                             // the strength and colour they were made for
     std::string dataDir_;
     std::string fontFile_;
     std::string error_;
