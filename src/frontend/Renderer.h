@@ -108,7 +108,7 @@ private:
     std::vector<uint32_t> rowMul_, rowAdd_;                // both spread out to one target row
     std::vector<uint8_t> vignetteKeep_;                    // the vignette over the light map, kept
     std::vector<uint16_t> vignetteTint_;
-    uint32_t vignetteKey_ = 0;                             // the strength and colour they were made for
+    uint32_t vignetteKey_ = 0;  // the strength and colour they were made for
     std::string dataDir_;
     std::string fontFile_;
     std::string error_;
