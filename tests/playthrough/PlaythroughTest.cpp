@@ -24,13 +24,11 @@ namespace fs = std::filesystem;
 
 std::string replayDir() { return std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough"; }
 
-// Under the sanitizers a frame costs ten times as much: there the roads play their first
-// stretch (every segment in it must still reach its scene), and the release build plays them whole.
+// The roads play whole in both builds (under the sanitizers a road takes about 25 s); the
+// window, which draws every frame, plays a first stretch, shorter under the sanitizers.
 #ifdef UMBRAL_SANITIZED
-constexpr uint64_t kMostFrames = 30000;
 constexpr uint64_t kWindowFrames = 3500;
 #else
-constexpr uint64_t kMostFrames = UINT64_MAX;
 constexpr uint64_t kWindowFrames = 12000;
 #endif
 
@@ -239,7 +237,7 @@ void keepDumps(const std::string& out, RoadRun& into) {
 }
 
 // Plays the road's pieces in turn into `dir`/save; stops at the first failure.
-RoadRun playRoad(const Replay& r, const Road& road, const TempDir& dir, uint64_t most) {
+RoadRun playRoad(const Replay& r, const Road& road, const TempDir& dir) {
     const std::string saveDir = dir.path() + "/save";
     RoadRun played;
     for (size_t i = 0; i < road.pieces.size(); ++i) {
@@ -260,13 +258,13 @@ RoadRun playRoad(const Replay& r, const Road& road, const TempDir& dir, uint64_t
         const std::string file = dir.write("piece_" + std::to_string(i) + ".txt", script);
         const Composed c = compose(file);
         // Two frames more: a chapter scene's save holds its own marker from its second frame on.
-        const uint64_t frames = std::min(c.frames + 2, most);
+        const uint64_t frames = c.frames + 2;
         const RunResult run = runHeadless(replayOptions(file, saveDir, frames));
         // Every segment's `expect scene` held, or the run stopped with status 4 naming it.
         EXPECT_EQ(run.code, 0) << r.file << ", piece " << i + 1 << ": " << run.err;
         played.err += run.err;
         keepDumps(run.out, played);
-        if (run.code != 0 || frames < c.frames) return played;
+        if (run.code != 0) return played;
         EXPECT_EQ(lastDump(run.out)["scene"], c.lastScene);
         played.lastScene = c.lastScene;
     }
@@ -341,10 +339,8 @@ TEST_P(Replays, PlayTheirRoadToItsEnd) {
                   << " pieces, each after a gap from the chapter it reaches\n";
     }
     TempDir dir;
-    const RoadRun run = playRoad(r, road, dir, kMostFrames);
+    const RoadRun run = playRoad(r, road, dir);
     ASSERT_FALSE(HasFailure());
-    if (run.lastScene.empty())
-        GTEST_SKIP() << "played the first " << kMostFrames << " frames; the release build plays the whole road";
     ASSERT_EQ(run.lastScene, r.goal);
     const auto save = readSave(dir.path() + "/save");
     ASSERT_TRUE(save);
