@@ -205,6 +205,19 @@ def build():
     bare.extras = set(papa.extras) - {"cap"}
     strip("cast", "papa_nocap", frame[:2], base_frames(bare, frame), flags=BASE_FLAGS, defs=CAST_DEFS,
           serves="Papa without his cap, after giving it to Will (Scena_3; Cast_PapaNoCap piece); sprite size [1.2, 1.6]")
+    # Mama lying down: collapsed on the kitchen floor (Scena_5_6) and in the hospital bed; the
+    # same figure turned on her back, head to the left, in a frame long enough to hold her
+    mama, _ = people["Mama"]
+    lw, lh = 192, 80
+    lying = []
+    for label, p in (("lying", pose(eyes="closed", mouth="closed", arms=((-4, 10), (4, 14)))),
+                     ("lying", pose(eyes="closed", mouth="o", arms=((-4, 12), (4, 16)), nod=-4)),
+                     ("awake", pose(eyes="open", mouth="frown", arms=((-4, 10), (8, 70))))):
+        shadow = f'<ellipse cx="{f(lw / 2)}" cy="{f(lh - 7)}" rx="{f(lw * 0.42)}" ry="4" fill="#000000" opacity="0.35"/>'
+        lying.append((label, shadow + group([mama.draw(p)], transform=f"translate({f(lw / 2 + mama.H / 2)},{f(lh - 19)}) rotate(-90)")))
+    strip("cast", "mama_lying", (lw, lh), lying, defs=CAST_DEFS,
+          flags='"agonisa" 0-1 (1.6 s loop, breathing); awake, weak: 2',
+          serves="Mama lying on her back: collapsed (Scena_5_6 MamaSuelo/Tendida) and in the hospital bed; sprite size [2.4, 1]")
     # portraits of the people (the boy's too)
     will = boy.will()
     for name, fig in [("Will", will)] + [(n, people[n][0]) for n in order]:
