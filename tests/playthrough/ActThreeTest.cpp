@@ -1,7 +1,8 @@
 // Act three's mechanics played in their story scenes from a saved chapter, through Continue on
 // the menu, as a player who comes back to them would: the worm's catch starting the tunnel over,
-// the screwdriver tried away from the wall and at it, a lost ship played again, the bridge that
-// repeats and the point kept only on its far bank.
+// the screwdriver tried away from the wall and at it, a lost ship played again, the drowned
+// classroom's photos, the bridge that repeats and the point kept only on its far bank, and the
+// other side: tomorrow's newspaper and the road from Scena_19 through the night of the flood.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -90,6 +91,43 @@ TEST(ActThree, TheBridgeCountsOnlyOnceBothCrossingsAreDone) {
     EXPECT_TRUE(d[2]["state"]["scena_14y15"]);
     EXPECT_EQ(d[2]["state"]["final_0"], 1) << "and kept on the far bank";
     EXPECT_EQ(d[2]["state"]["final_0_"], 0);
+}
+
+TEST(ActThree, TheDrownedClassroomCountsOnlyNancysThreePlaces) {
+    const auto d = continueAndPlay("scena_11y12", "fotos_ahogadas.txt", kContinue + 4200);
+    ASSERT_EQ(d.size(), 10u);
+    EXPECT_TRUE(d[0]["activeInHierarchy"]) << "away from the desk the lunch box cannot be opened";
+    EXPECT_FALSE(d[1].value("missing", false)) << "and it stays in the bag";
+    EXPECT_TRUE(d[2]["activeInHierarchy"]) << "a shot away from the three places only flashes";
+    EXPECT_EQ(d[3]["components"]["ContadorCuadros"]["numeros"], 0);
+    EXPECT_FALSE(d[4]["activeInHierarchy"]) << "two photos are not the set";
+    EXPECT_EQ(d[5]["components"]["ContadorCuadros"]["numeros"], 2);
+    EXPECT_FALSE(d[6].value("missing", false)) << "the lunch box stays while two are counted";
+    EXPECT_TRUE(d[7].value("missing", false)) << "the third photo takes the lunch box out of the bag";
+    EXPECT_TRUE(d[8]["activeInHierarchy"]) << "the three photos together";
+    EXPECT_EQ(d[9]["scene"], "Scena_12");
+}
+
+TEST(ActThree, TomorrowsNewspaperEndsOnItsSeventhPress) {
+    const auto d = continueAndPlay("scena_Alternative_1", "periodico.txt", kContinue + 3300);
+    ASSERT_EQ(d.size(), 8u);
+    EXPECT_EQ(d[0]["components"]["PaginasPeriodicoScript"]["pagina"], 1);
+    EXPECT_EQ(d[1]["components"]["TextLabel"]["text"], "TORMENTA HISTÓRICA: EL RÍO ENTRA EN LOS TÚNELES");
+    EXPECT_EQ(d[2]["components"]["PaginasPeriodicoScript"]["pagina"], 3);
+    EXPECT_EQ(d[3]["components"]["TextLabel"]["text"], "PADRE DESAPARECIDO");
+    EXPECT_EQ(d[4]["components"]["PaginasPeriodicoScript"]["pagina"], 7);
+    EXPECT_TRUE(d[5]["activeInHierarchy"]) << "the paper is taken away in the dark";
+    EXPECT_EQ(d[6]["components"]["PaginasPeriodicoScript"]["pagina"], 7) << "a press after the end turns nothing";
+    EXPECT_EQ(d[7]["scene"], "Scena_Alternative_3");
+}
+
+TEST(ActThree, TheOtherSideIsTheRoadOfPapasLightAndKeepsItsChapter) {
+    const auto d = continueAndPlay("scena_19", "otro_lado.txt", kContinue + 8400);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["scene"], "Scena_Alternative_1");
+    EXPECT_TRUE(d[0]["state"]["scena_Alternative_1"]);
+    EXPECT_FALSE(d[0]["state"]["scena_19"]);
+    EXPECT_EQ(d[1]["scene"], "Scena_21");
 }
 
 }  // namespace
