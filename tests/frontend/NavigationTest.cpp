@@ -108,8 +108,9 @@ TEST(Navigation, TheKeyboardReachesEveryButtonOfTheMenuAndItsOptionsAndEscapeGoe
     // The menu: Tab round it, then the arrows; Enter on Options; round the options; Escape.
     std::string ev = "20 buttons\n" + steps(21, 5, "key tab") + steps(31, 3, "key down") + steps(37, 3, "key up");
     ev += "50 key shift+tab\n51 focus\n";  // from New game back to the last button
-    // Tab until Options has the focus is known from the menu's order; Enter opens the panel.
-    ev += "60 key tab\n61 focus\n62 key return\n70 buttons\n" + steps(71, 12, "key tab") + steps(100, 8, "key down");
+    // From the last button (About) two tabs wrap round to Options; Enter opens the panel.
+    ev += "58 key tab\n60 key tab\n61 focus\n62 key return\n70 buttons\n" + steps(71, 12, "key tab") +
+          steps(100, 8, "key down");
     ev += "120 key escape\n125 focus\n126 buttons\n";
     const Played p = playEvents(dir, save, "--frames 130", ev);
     ASSERT_EQ(p.code, 0) << p.err;
