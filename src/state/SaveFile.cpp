@@ -145,9 +145,11 @@ int slotOf(const std::array<MemberSlot, DataSave::kMemberCount>& slots, std::str
 
 }  // namespace
 
-std::string encodeDataSave(const DataSave& record) {
+namespace {
+
+// Everything before the member values: the same bytes in every file we write.
+std::string recordPrefix() {
     std::string out;
-    out.reserve(1100);
     out.push_back(static_cast<char>(kHeaderRecord));
     putInt32(out, kRootId);
     putInt32(out, -1);  // header id
@@ -162,24 +164,88 @@ std::string encodeDataSave(const DataSave& record) {
     putInt32(out, kRootId);
     putString(out, kClassName);
     putInt32(out, DataSave::kMemberCount);
-    DataSave::forEachMember(record, [&](std::string_view name, const auto&) { putString(out, name); });
+    const DataSave fresh;
+    DataSave::forEachMember(fresh, [&](std::string_view name, const auto&) { putString(out, name); });
     for (int i = 0; i < DataSave::kMemberCount; ++i) out.push_back(static_cast<char>(kBinaryTypePrimitive));
-    DataSave::forEachMember(record, [&](std::string_view, const auto& member) {
+    DataSave::forEachMember(fresh, [&](std::string_view, const auto& member) {
         out.push_back(static_cast<char>(primitiveOf<std::remove_reference_t<decltype(member)>>()));
     });
     putInt32(out, kLibraryId);
-
-    DataSave::forEachMember(record, [&](std::string_view, const auto& member) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>)
-            out.push_back(member ? 1 : 0);
-        else
-            putInt32(out, member);
-    });
-    out.push_back(static_cast<char>(kMessageEnd));
     return out;
 }
 
+// The game saves every frame on the menu and in chapter scenes: the prefix is made once.
+const std::string& prefix() {
+    static const std::string bytes = recordPrefix();
+    return bytes;
+}
+
+std::size_t valueBytes() {
+    static const std::size_t n = [] {
+        std::size_t bytes = 0;
+        const DataSave fresh;
+        DataSave::forEachMember(fresh, [&](std::string_view, const auto& member) {
+            bytes += std::is_same_v<std::remove_cvref_t<decltype(member)>, bool> ? 1 : 4;
+        });
+        return bytes;
+    }();
+    return n;
+}
+
+}  // namespace
+
+std::string encodeDataSave(const DataSave& record) {
+    const std::string& head = prefix();
+    std::string out(head.size() + valueBytes() + 1, '\0');
+    std::memcpy(out.data(), head.data(), head.size());
+    char* p = out.data() + head.size();
+    DataSave::forEachMember(record, [&](std::string_view, const auto& member) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>) {
+            *p++ = member ? 1 : 0;
+        } else {
+            const auto u = static_cast<std::uint32_t>(member);
+            for (int i = 0; i < 4; ++i) *p++ = static_cast<char>((u >> (8 * i)) & 0xFF);
+        }
+    });
+    *p = static_cast<char>(kMessageEnd);
+    return out;
+}
+
+namespace {
+
+// A file exactly as we write it (the usual case: the game reads back its own saves) is read
+// straight from its value bytes. Anything else, a bool byte that is not 0 or 1 included, goes
+// through the full reader, which also says what is wrong.
+std::optional<DataSave> decodeOwnLayout(std::string_view bytes) {
+    const std::string& head = prefix();
+    if (bytes.size() != head.size() + valueBytes() + 1 || bytes.back() != static_cast<char>(kMessageEnd) ||
+        bytes.compare(0, head.size(), head) != 0)
+        return std::nullopt;
+    const char* p = bytes.data() + head.size();
+    DataSave record;
+    bool ok = true;
+    DataSave::forEachMember(record, [&](std::string_view, auto& member) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>) {
+            const auto b = static_cast<std::uint8_t>(*p++);
+            ok = ok && b <= 1;
+            member = b == 1;
+        } else {
+            std::uint32_t u = 0;
+            for (int i = 0; i < 4; ++i) u |= std::uint32_t(static_cast<std::uint8_t>(*p++)) << (8 * i);
+            member = static_cast<std::int32_t>(u);
+        }
+    });
+    if (!ok) return std::nullopt;
+    return record;
+}
+
+}  // namespace
+
 std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& error) {
+    if (auto record = decodeOwnLayout(bytes)) {
+        error.clear();
+        return record;
+    }
     Reader r;
     r.bytes = bytes;
     const auto done = [&]() -> std::optional<DataSave> {
