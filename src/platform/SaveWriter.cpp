@@ -1,5 +1,7 @@
 #include "SaveWriter.h"
 
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace umbral {
@@ -67,6 +69,12 @@ uint64_t SaveWriter::written(const std::string& name) {
 }
 
 void SaveWriter::run() {
+#ifdef __linux__
+    // Woken by the frame that hands a record over, the writer must not take the game thread's
+    // core from it there and then: as a batch thread it waits for its turn instead.
+    const sched_param batch{};
+    (void)pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+#endif
     Sync& sync = *sync_;
     std::unique_lock lock(sync.mutex);
     for (;;) {
