@@ -6,10 +6,10 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs="${JOBS:-$(nproc)}"
 
-# The scene files against the story's map (docs/story.md); UMBRAL_STORY_STRICT=1 makes
-# unwritten scenes fail too.
+# The scene files against the story's map (docs/story.md); every scene is written, so a
+# placeholder, a missing class or a missing exit fails too.
 python3 tools/storycheck_test.py
-python3 tools/storycheck.py
+python3 tools/storycheck.py --strict
 
 tools/build.sh release
 (cd build && ctest --output-on-failure -j "$jobs")
