@@ -14,6 +14,8 @@ packages=(
   librsvg2-bin python3
   # window tests without a display
   xvfb xauth
+  # the screenshots of docs/screens.md (tools/screens.py; not the test command)
+  imagemagick
   # the save file's interoperability test
   mono-devel
 )

@@ -60,7 +60,7 @@ SHOTS = [
     ("Scena_Ghost", "es", None, 200, "A second play-through: Ghosty waits by the bed.", {}),
     ("Scena_Extras", "es", None, 330, "The gallery of the cast: Papa (Tomás), after his story.", {}),
     ("Scena_0.0.1", "es en pt", None, 1626, "Mama in the hallway, and the first choice.", {}),
-    ("Scena_1", "es", None, 1500, "The street at night, fog on the drain's corner.", {}),
+    ("Scena_1", "es", None, 2755, "The eye rolls after Will: run for the porch light.", {}),
     ("EntreScena_1y2", "en", None, 100, "Home again, under the porch light, mid-sentence.", {}),
     ("Scena_2", "pt", None, 300, "Breakfast: Mama in the kitchen.", {}),
     ("Scena_3", "es", None, 300, "Papa at the baseball field at dusk.", {}),
