@@ -27,9 +27,8 @@ const char* const kLangNames[] = {"es", "en", "pt"};
 
 // Pictures drawn as text until their art lands; each is reported, none fails the test.
 // Key: scene, label path, the missing character.
-const std::set<std::string> kAwaitingArt = {
-    "Scena_0.0.1:BotonLlave U+26BF",  // the key's icon in the bag
-};
+// None left: the bag's key icon became a picture.
+const std::set<std::string> kAwaitingArt = {};
 
 // The ending names the statistics screen writes (its code holds them, not the scene).
 std::vector<std::string> endingNames(Lang lang) {
