@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The save record in memory against the runtime's binary formatter under mono: builds
-# bench/save_reference.cs into BUILD, runs it and BUILD/save_file's encode and decode
-# benchmarks in turn (ROUNDS times each, interleaved) and prints the medians and the ratios.
+# bench/save_reference.cs (with the record, tests/state/interop/DataSave.cs) into BUILD, runs
+# it and BUILD/save_file's encode and decode benchmarks in turn (ROUNDS times each,
+# interleaved) and prints the medians and the ratios.
 #   bench/save_ratio.sh [BUILD] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,9 @@ command -v mcs > /dev/null && command -v mono > /dev/null || {
   exit 2
 }
 exe="$build/save_reference.exe"
-[ "$exe" -nt bench/save_reference.cs ] || mcs -nologo -out:"$exe" bench/save_reference.cs
+record=tests/state/interop/DataSave.cs
+[ "$exe" -nt bench/save_reference.cs ] && [ "$exe" -nt "$record" ] ||
+  mcs -nologo -out:"$exe" bench/save_reference.cs "$record"
 ours_e=() ours_d=() ref_e=() ref_d=()
 for _ in $(seq "$rounds"); do
   out=$("$build/save_file" --benchmark_filter='EncodeDataSave|DecodeDataSave' --benchmark_format=csv 2> /dev/null)

@@ -43,8 +43,8 @@ protected:
         if (run("command -v mono && command -v mcs").status != 0)
             GTEST_SKIP() << "mono and mcs are not installed: the interoperability check did not run";
         exe_ = dir_.path() + "/SaveInterop.exe";
-        const Outcome c =
-            run("mcs -nologo -out:" + exe_ + " " + UMBRAL_SOURCE_DIR "/tests/state/interop/SaveInterop.cs");
+        const std::string interop = UMBRAL_SOURCE_DIR "/tests/state/interop/";
+        const Outcome c = run("mcs -nologo -out:" + exe_ + " " + interop + "SaveInterop.cs " + interop + "DataSave.cs");
         ASSERT_EQ(c.status, 0) << c.out;
     }
     std::string helper(const std::string& args) const { return "mono " + exe_ + " " + args; }
