@@ -3,6 +3,7 @@
 // the glass marble of "Scena_4y5".
 #include <nlohmann/json.hpp>
 
+#include "ComposedScript.h"
 #include "Harness.h"
 #include "runner/InputScript.h"
 #include "state/SaveFile.h"
@@ -10,19 +11,11 @@
 namespace umbral::test {
 namespace {
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot read the input script");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Plays the road's act one, its segments up to the school gate's ("Scena_4y5"), and returns
 // the save file it leaves on arriving in "Scena_5".
 DataSave playRoad(const std::string& name) {
     const std::string road = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/" + name;
-    std::istringstream lines(readText(road));
+    std::istringstream lines(readScriptFile(road));
     std::string actOne;
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("include ", 0) != 0) continue;
@@ -31,8 +24,7 @@ DataSave playRoad(const std::string& name) {
     }
     TempDir dir;
     const std::string file = dir.write("act_one.txt", actOne);
-    uint64_t frames = 0;
-    for (const InputEvent& e : parseInputScript(readText(file), file, readText)) frames = std::max(frames, e.frame + 1);
+    const uint64_t frames = scriptFrames(file);
     RunOptions o;
     o.dataDir = sourceData();
     o.saveDir = dir.path() + "/save";
@@ -42,7 +34,7 @@ DataSave playRoad(const std::string& name) {
     const RunResult r = runHeadless(o);
     EXPECT_EQ(r.code, 0) << r.err;
     std::string error;
-    auto save = decodeDataSave(readText(o.saveDir + "/Saved.dat"), error);
+    auto save = decodeDataSave(readScriptFile(o.saveDir + "/Saved.dat"), error);
     EXPECT_TRUE(save) << error;
     return save.value_or(DataSave{});
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <type_traits>
 
+#include "ComposedScript.h"
 #include "Harness.h"
 #include "WindowRun.h"
 #include "runner/InputScript.h"
@@ -34,14 +35,6 @@ constexpr uint64_t kWindowFrames = 12000;
 
 enum class Lang { Es, En, Pt };
 
-std::string readScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot read the input script");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The composed script, to learn how many frames it lasts and which scene it ends in.
 struct Composed {
     uint64_t frames = 0;
@@ -49,7 +42,7 @@ struct Composed {
 };
 
 Composed compose(const std::string& file) {
-    const auto events = parseInputScript(readScript(file), file, readScript);
+    const auto events = parseInputScript(readScriptFile(file), file, readScriptFile);
     Composed c;
     for (const InputEvent& e : events) {
         c.frames = std::max(c.frames, e.frame + 1);
@@ -184,7 +177,7 @@ const Chapter* chapterOfSegment(const std::string& file) {
 }
 
 Road readRoad(const std::string& file) {
-    std::istringstream lines(readScript(file));
+    std::istringstream lines(readScriptFile(file));
     Road road;
     road.pieces.emplace_back();
     bool inGap = false;

@@ -5,6 +5,7 @@
 // plays the segments the replays play.
 #include <nlohmann/json.hpp>
 
+#include "ComposedScript.h"
 #include "Harness.h"
 #include "runner/InputScript.h"
 #include "state/SaveFile.h"
@@ -13,14 +14,6 @@ namespace umbral::test {
 namespace {
 
 std::string scenesDir() { return std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/scenes/"; }
-
-std::string readEndScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ScriptError(path + ": cannot read the input script");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct Played {
     RunResult run;
@@ -41,9 +34,7 @@ Played playFrom(DataSave record, const std::string& scene, const std::vector<std
     for (const std::string& s : segments) script += "include " + scenesDir() + s + "\n";
     script += extra;
     const std::string file = dir.write("road.txt", script);
-    uint64_t frames = 0;
-    for (const InputEvent& e : parseInputScript(readEndScript(file), file, readEndScript))
-        frames = std::max(frames, e.frame + 1);
+    const uint64_t frames = scriptFrames(file);
     RunOptions o;
     o.dataDir = sourceData();
     o.saveDir = dir.path() + "/save";
@@ -54,7 +45,7 @@ Played playFrom(DataSave record, const std::string& scene, const std::vector<std
     Played p;
     p.run = runHeadless(o);
     std::string error;
-    p.save = decodeDataSave(readEndScript(o.saveDir + "/Saved.dat"), error).value_or(DataSave{});
+    p.save = decodeDataSave(readScriptFile(o.saveDir + "/Saved.dat"), error).value_or(DataSave{});
     std::istringstream lines(p.run.out);
     std::string line, last;
     while (std::getline(lines, line))
