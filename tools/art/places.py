@@ -296,6 +296,26 @@ def night_view(w, kind, rng):
     return "".join(items), defs
 
 
+def rainy_day_view(w, rng):
+    """What a window shows on a grey rainy morning: a low sky of cloud, the town's roofs pale in
+    the wet air, no lamps lit, the rain drawn as fine slanted streaks."""
+    body, defs = sky(w, "#5a6272", "#8c93a0", "daysky")
+    items = [body]
+    for _ in range(22):  # the cloud's folds
+        items.append(ellipse(rng.uniform(0, w), rng.uniform(10, 170), rng.uniform(80, 220), rng.uniform(18, 40), "#6c7382", stroke=None, opacity=f(rng.uniform(0.35, 0.7))))
+    # low, so the roofs show in the lower half of a classroom's windows
+    items.append(skyline(w, rng, 220, 20, 70, "#6a7280", lit=0.0, wmin=50, wmax=130))
+    items.append(trees(w, rng, 240, 12, "#58606c", 50, 90))
+    items.append(skyline(w, rng, 300, 50, 110, "#4e5564", lit=0.0))
+    items.append(rect(0, 296, w, H - 296, "#464c58", stroke=None))
+    for _ in range(160):
+        x, y = rng.uniform(0, w), rng.uniform(0, H)
+        items.append(line([(x, y), (x - 5, y + 22)], "#b8c0cc", 1, opacity=f(rng.uniform(0.2, 0.45))))
+    items.append(rect(0, 0, w, H, "url(#daymist)", stroke=None))
+    defs += lin_grad("daymist", [(0, "#9aa2ae", 0), (0.6, "#9aa2ae", 0.15), (1, "#9aa2ae", 0.45)])
+    return "".join(items), defs
+
+
 def near_layer(name, kind, rng, note):
     """Dark shapes in front of the boy, at the bottom and the top edges; the middle stays clear."""
     items = []

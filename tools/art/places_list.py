@@ -385,6 +385,9 @@ def build():
              note="the school corridor with its lockers", near="beams")
     interior("school_classroom", "plain", "#4a4a3e", "boards", P["wood0"], (40, 640), [d_classroom], wains="#3a3428", far_kind="city",
              seed=13, note="a classroom", near="beams")
+    day, day_defs = pl.rainy_day_view(pl.FAR_W, Rng(13 + 7))
+    single("places", "school_classroom_far_day", (pl.FAR_W, pl.H), pl.wrapped(day, pl.FAR_W), defs=day_defs,
+           serves="a classroom by day (the exam, Scena_5_10): far layer, a grey rainy morning through the windows (parallax about 0.3)")
     interior("school_bathroom", "tiles", "#34424a", "tiles", "#2e3638", (), [d_bathroom], far_kind="dark", seed=15,
              note="the school bathroom", near="beams")
     interior("hospital", "plain", "#3e4a50", "tiles", "#2e3638", (), [d_hospital], far_kind="dark", seed=17,

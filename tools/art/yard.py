@@ -1,8 +1,9 @@
-"""Props of the school yard, the street's end and the park: Nancy's posters, the yard drain and
-Ghosty's marble (Scena_4y5), the park gate (Scena_5_17), the great storm drain and the keeper's
-hut (Scena_6)."""
+"""Props of the school yard, the street and the park: Nancy's posters, the yard drain and
+Ghosty's marble (Scena_4y5), the four school bags on the fence (Scena_5_12) and Will's own, the
+street drain where the eye lives (Scena_1), the park gate (Scena_5_17), the great storm drain and
+the keeper's hut (Scena_6)."""
 
-from svg import INK, P, Rng, circle, ellipse, group, lin_grad, path, poly, rad_grad, rect, shade, f, line
+from svg import INK, P, Rng, circle, ellipse, group, lin_grad, limb, path, poly, rad_grad, rect, shade, f, line
 from sheets import single, strip
 
 NANCY_SKIN, NANCY_HAIR, NANCY_SHIRT = "#f0cfae", "#8a3b24", "#7f8a45"
@@ -172,6 +173,121 @@ def hut_wall():
     return "".join(out)
 
 
+BAG = 56  # a school bag's frame: 0.7 units, hung from the fence rail by its strap
+
+
+def backpack(col, seed, wet=False, small=False):
+    """A child's backpack hanging by its loop: a rounded body, a front pocket with its zip, the
+    shoulder straps falling either side; the rain darkens its lower half."""
+    rng = Rng(seed)
+    dark, light = shade(col, 0.68), shade(col, 1.18)
+    s = 0.86 if small else 1.0
+    w, h = 34 * s, 38 * s
+    x0, y0 = (BAG - w) / 2, 11
+    out = [path(f"M{f(BAG / 2 - 5)},{f(y0 + 2)} q5,-10 10,0", stroke=INK, sw=4.2) + path(f"M{f(BAG / 2 - 5)},{f(y0 + 2)} q5,-10 10,0", stroke=dark, sw=2.4)]
+    for side in (-1, 1):  # the straps behind, hanging loose
+        sx = BAG / 2 + side * w * 0.36
+        out.append(limb([(sx, y0 + 4), (sx + side * 3, y0 + h * 0.6), (sx + side * 1.5, y0 + h + 3)], dark, 3.2, ow=1.2))
+    out.append(rect(x0, y0, w, h, col, sw=1.8, rx=10 * s))
+    out.append(rect(x0 + w * 0.62, y0 + 3, w * 0.3, h - 8, light, stroke=None, rx=6 * s, opacity=0.35))
+    out.append(path(f"M{f(x0 + 4)},{f(y0 + 9)} Q{f(BAG / 2)},{f(y0 + 2)} {f(x0 + w - 4)},{f(y0 + 9)}", stroke=dark, sw=1.4))  # the top zip
+    px, py, pw, ph = x0 + w * 0.16, y0 + h * 0.5, w * 0.68, h * 0.4
+    out.append(rect(px, py, pw, ph, shade(col, 0.86), sw=1.5, rx=5 * s))
+    out.append(line([(px + 3, py + 4), (px + pw - 3, py + 4)], dark, 1.3))
+    out.append(circle(px + pw - 5, py + 4, 1.4, P["grey3"], sw=0.6))  # the zip's pull
+    if wet:
+        out.append(path(f"M{f(x0 + 1)},{f(y0 + h * 0.45)} Q{f(BAG / 2)},{f(y0 + h * 0.58)} {f(x0 + w - 1)},{f(y0 + h * 0.4)} "
+                        f"V{f(y0 + h - 8)} Q{f(x0 + w - 1)},{f(y0 + h)} {f(x0 + w - 9)},{f(y0 + h)} H{f(x0 + 9)} Q{f(x0 + 1)},{f(y0 + h)} {f(x0 + 1)},{f(y0 + h - 8)} Z",
+                        fill="#0a0c18", stroke=None, opacity=0.3))
+        for _ in range(3):
+            dx = rng.uniform(x0 + 6, x0 + w - 6)
+            out.append(ellipse(dx, y0 + h + rng.uniform(3, 7), 1.1, 1.8, "#aab8e0", stroke=None, opacity=0.7))
+    return out, (x0, y0, w, h)
+
+
+def bag_daniel():
+    """Daniel's blue backpack, soaked through and faded, the paper tag with his name on its cord."""
+    out, (x0, y0, w, h) = backpack("#3e5684", 512, wet=True)
+    out.append(line([(x0 + 5, y0 + 8), (x0 + 2, y0 + 20)], "#8a8a7a", 0.9))
+    out.append(rect(x0 - 5, y0 + 19, 11, 8, "#d8d2b8", sw=1, rx=1, transform=f"rotate(12 {f(x0)} {f(y0 + 23)})"))
+    out.append(line([(x0 - 3, y0 + 22), (x0 + 3, y0 + 23.5)], "#4a4a5a", 0.8) + line([(x0 - 3, y0 + 24.5), (x0 + 1, y0 + 25.5)], "#4a4a5a", 0.8))
+    return "".join(out)
+
+
+def bag_lucia():
+    """Lucía's small yellow bag, for a little girl, with a cat on its key ring."""
+    out, (x0, y0, w, h) = backpack("#c9a23e", 513, small=True)
+    cx, cy = x0 + w - 2, y0 + 14
+    out.append(line([(cx - 3, cy - 6), (cx, cy)], P["grey3"], 1))
+    out.append(circle(cx - 3, cy - 6, 1.8, "none", stroke=P["grey3"], sw=0.9))
+    out.append(poly([(cx - 3.6, cy + 1), (cx - 2.6, cy - 3), (cx - 0.8, cy + 0.2), (cx + 0.8, cy + 0.2), (cx + 2.6, cy - 3), (cx + 3.6, cy + 1)], P["grey1"], sw=0.8))
+    out.append(circle(cx, cy + 3.2, 3.8, P["grey1"], sw=0.9))
+    out.append(circle(cx - 1.4, cy + 2.8, 0.7, P["lamp"], stroke=None) + circle(cx + 1.4, cy + 2.8, 0.7, P["lamp"], stroke=None))
+    return "".join(out)
+
+
+def bag_ines():
+    """Inés's leather satchel from 1973: a flap with two buckled straps, the handle on top, the
+    leather cracked and gone dark at the seams."""
+    col = "#80573a"
+    dark, light = shade(col, 0.62), shade(col, 1.25)
+    x0, y0, w, h = 9, 18, 38, 30
+    out = [path("M18,19 Q28,4 38,19", stroke=INK, sw=4.4) + path("M18,19 Q28,4 38,19", stroke=dark, sw=2.6)]  # the handle
+    out.append(rect(x0, y0, w, h, col, sw=1.8, rx=3))
+    out.append(rect(x0 + 2, y0 + h - 5, w - 4, 3, dark, stroke=None, opacity=0.6))
+    out.append(path(f"M{x0 - 1},{y0} H{x0 + w + 1} V{y0 + 17} Q{x0 + w / 2},{y0 + 21} {x0 - 1},{y0 + 17} Z", fill=shade(col, 1.08), sw=1.8))  # the flap
+    out.append(path(f"M{x0 + 2},{y0 + 3} H{x0 + w - 2}", stroke=light, sw=1, opacity=0.5))
+    for bx in (x0 + 9, x0 + w - 13):  # the straps and their buckles
+        out.append(rect(bx, y0 + 8, 4, 18, dark, sw=1))
+        out.append(rect(bx - 1.5, y0 + 15, 7, 5.5, "none", stroke=P["amber"], sw=1.3))
+    for px, py, d in ((14, 38, "l4,2 l2,-1"), (36, 30, "l-3,3 l1,3"), (26, 44, "l5,-1")):  # cracks in the old leather
+        out.append(path(f"M{px},{py} {d}", stroke=dark, sw=0.8))
+    out.append(path("M10,46 q-2,2 -1,5", stroke="#0a0c18", sw=1.2, opacity=0.6))  # water running off
+    return "".join(out)
+
+
+def bag_nancy():
+    """Nancy's green backpack, a strawberry pinned on it, her drawing poking out of the pocket."""
+    out, (x0, y0, w, h) = backpack("#4f7448", 514, wet=True)
+    px, py = x0 + w * 0.16, y0 + h * 0.5
+    out.insert(len(out) - 4, poly([(px + 6, py + 2), (px + 8, py - 6), (px + 18, py - 5), (px + 17, py + 2)], "#e6e2d0", sw=0.9))
+    out.insert(len(out) - 4, path(f"M{f(px + 10)},{f(py - 3)} q2,-2 4,0", stroke="#3a4a7a", sw=0.8))
+    sx, sy = x0 + 8, y0 + 14
+    out.append(path(f"M{f(sx)},{f(sy - 3)} q4,0 3.6,3.4 q-0.6,3.6 -3.6,4.6 q-3,-1 -3.6,-4.6 q-0.4,-3.4 3.6,-3.4 z", fill=P["red"], sw=0.9))
+    out.append(path(f"M{f(sx - 2)},{f(sy - 3.4)} l2,-1.6 l2,1.6", stroke=P["green2"], sw=1.2))
+    out.append(circle(sx - 1, sy, 0.45, P["glow"], stroke=None) + circle(sx + 1.2, sy + 1.6, 0.45, P["glow"], stroke=None))
+    return "".join(out)
+
+
+def bag_will():
+    """Will's own satchel, the one he wears in the boy's bag frames: khaki canvas, one strap."""
+    col = "#8a8060"
+    dark = shade(col, 0.68)
+    x0, y0, w, h = 10, 22, 36, 28
+    out = [path("M14,24 Q28,-2 42,24", stroke=INK, sw=4.4) + path("M14,24 Q28,-2 42,24", stroke=dark, sw=2.6)]
+    out.append(rect(x0, y0, w, h, col, sw=1.8, rx=3))
+    out.append(path(f"M{x0 - 1},{y0} H{x0 + w + 1} V{y0 + 14} Q{x0 + w / 2},{y0 + 18} {x0 - 1},{y0 + 14} Z", fill=shade(col, 0.88), sw=1.8))
+    out.append(circle(28, y0 + 13, 1.8, P["lamp"], sw=0.8))
+    out.append(rect(x0 + 4, y0 + 20, 10, 4, "#e6e2d0", sw=0.8, rx=1))  # a name label
+    return "".join(out)
+
+
+def street_drain():
+    """The storm drain in the curb at the street's corner, 96 x 24: a concrete lip, the iron grate
+    over a black mouth, a trickle running in, and deep inside, barely, a wet glint."""
+    out = [rect(0, 6, 96, 18, "#3a3a44", sw=1.5, rx=2)]
+    out.append(rect(0, 4, 96, 5, "#5c5c68", sw=1.5, rx=1.5))  # the kerb's top
+    out.append(rect(8, 10, 80, 12, "#050408", sw=1.5, rx=1))
+    out.append(ellipse(60, 17, 3, 1.4, "#8aa0c8", stroke=None, opacity=0.35))  # something wet, looking out
+    for k in range(11):
+        out.append(rect(10 + k * 7.2, 10, 2.8, 12, "#4a4a54", sw=0.7))
+    out.append(rect(8, 15, 80, 2, "#4a4a54", stroke=None))
+    out.append(line([(2, 4.8), (94, 4.8)], "#8a8a96", 1, opacity=0.6))
+    out.append(path("M0,23 q20,-2 40,0 t40,0 t16,0", stroke="#6b7898", sw=1, opacity=0.5))  # the gutter's water
+    out.append(path("M30,9 q2,2 1,5 M70,9 q-1,3 1,5", stroke="#8aa0c8", sw=0.8, opacity=0.5))
+    return "".join(out)
+
+
 def build():
     strip("props", "poster_missing", (36, 48), [("missing", poster(0)), ("rain-soaked", poster(1))], defs=POSTER_DEFS,
           flags="dry 0, rain-soaked 1", serves="Nancy's \"missing\" poster on the school fence (Scena_4y5 Carteles); sprite size [0.45, 0.6]")
@@ -184,3 +300,8 @@ def build():
            serves="the park's gate, one wing open into the fog (Scena_5_17 PuertaParque); sprite size [3, 3]")
     single("props", "hut_wall", (288, 272), hut_wall(),
            serves="the park keeper's hut: the wall and roof behind its door and window props (Scena_6 Caseta); sprite size [3.6, 3.4]")
+    strip("props", "school_bags", (BAG, BAG), [("Daniel", bag_daniel()), ("Lucía", bag_lucia()), ("Inés", bag_ines()), ("Nancy", bag_nancy()), ("Will", bag_will())],
+          flags="one frame a bag: 0 Daniel's, 1 Lucía's, 2 Inés's, 3 Nancy's, 4 Will's",
+          serves="the four school bags on the fence (Scena_5_12 MochilaDaniel, MochilaLucia, MochilaInes, MochilaNancy) and Will's on his chair (Scena_2 MochilaDibujo); sprite size [0.7, 0.7]")
+    single("props", "street_drain", (96, 24), street_drain(),
+           serves="the storm drain in the kerb where the eye lives (Scena_1 and EntreScena_1y2 Sumidero); sprite size [1.2, 0.3]")
