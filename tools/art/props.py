@@ -229,6 +229,48 @@ def bathtub(level):
     return "".join(out)
 
 
+def partition():
+    """The wall between two rooms drawn side by side, 104 x 480 on a place's 480 px layer (floor
+    line at 360): a plastered wall end fading into both rooms, a wooden casing round the doorway
+    (the door prop, 80 px wide, stands in it), the skirting, and a threshold over the join of the
+    floors, so the room on the left never meets the one on the right in a hard line."""
+    out = [rect(0, 0, 104, 360, "url(#partfade)", stroke=None)]
+    out.append(rect(10, 0, 5, 360, "#000000", stroke=None, opacity=0.25) + rect(89, 0, 5, 360, "#000000", stroke=None, opacity=0.25))
+    out.append(rect(0, 0, 104, 14, "#000000", stroke=None, opacity=0.4))
+    out.append(rect(8, 220, 88, 140, P["wood1"], sw=1.5, rx=2))
+    out.append(rect(13, 226, 78, 134, P["wood0"], sw=1.2))
+    out.append(rect(5, 214, 94, 10, shade(P["wood1"], 1.15), sw=1.5, rx=2))
+    out.append(rect(0, 346, 104, 14, "url(#partskirt)", stroke=None))
+    out.append(rect(0, 360, 104, 120, "url(#partfloor)", stroke=None))
+    out.append(poly([(12, 360), (92, 360), (98, 372), (6, 372)], P["wood1"], sw=1.2))
+    out.append(rect(0, 360, 104, 10, "#000000", stroke=None, opacity=0.35))
+    return "".join(out)
+
+
+def _fade(gid, col, edge):
+    return lin_grad(gid, [(0, col, 0), (edge, col, 1), (1 - edge, col, 1), (1, col, 0)], x2=1, y2=0)
+
+
+PARTITION_DEFS = _fade("partfade", "#3a3844", 0.1) + _fade("partskirt", shade(P["wood0"], 0.9), 0.1) + _fade("partfloor", "#2a2630", 0.3)
+
+
+def radio_table():
+    """The old valve radio on its little side table, 48 x 56: a wooden case with a rounded top,
+    the cloth of the speaker, the dial lit warm, two knobs; the table's legs reach the floor."""
+    out = [rect(6, 26, 36, 5, P["wood1"], sw=1.3, rx=1.5)]
+    for x in (9, 36):
+        out.append(rect(x, 31, 3.5, 25, P["wood0"], sw=1))
+    out.append(rect(10, 44, 28, 3, P["wood0"], sw=0.8))
+    out.append(path("M8,26 V10 Q8,2 24,2 Q40,2 40,10 V26 Z", fill=P["wood2"], sw=1.5))
+    out.append(rect(11, 7, 16, 15, "#6a5a48", sw=1, rx=3))
+    for y in (10, 13, 16, 19):
+        out.append(line([(12.5, y), (25.5, y)], "#4a3e32", 0.8))
+    out.append(ellipse(34, 6, 10, 8, "url(#pglow)", stroke=None, opacity=0.6))
+    out.append(rect(29, 8, 9, 6, P["lamp"], sw=0.9, rx=1.5) + line([(33, 9), (32, 13)], P["ember"], 0.8))
+    out.append(circle(31, 19, 2, P["wood0"], sw=0.8) + circle(36.5, 19, 2, P["wood0"], sw=0.8))
+    return "".join(out)
+
+
 def build():
     single("props", "bed", (160, 80), bed(), serves="the boy's bed; sprite size [2, 1]")
     strip("props", "door", (80, 128), [("closed", door(False)), ("open", door(True))],
@@ -261,3 +303,7 @@ def build():
     single("props", "sink", (64, 80), sink(), serves="a sink; sprite size [0.8, 1]")
     strip("props", "bathtub", (192, 96), [(f"water {k}", bathtub(k)) for k in range(5)],
           flags="water level: 0 empty ... 4 running over (a frame track as the water rises)", serves="the bathtub; sprite size [2.4, 1.2]")
+    single("props", "partition", (104, 480), partition(), defs=PARTITION_DEFS,
+           serves="the wall with a doorway between two rooms laid side by side (Scena_Alternative_1 Tabique, between the living room and the kitchen); sprite size [1.3, 6], placed like a middle layer")
+    single("props", "radio_table", (48, 56), radio_table(), defs=GLOW,
+           serves="the radio on its side table in the living room of the evening of the storm (Scena_Alternative_1 Radio); sprite size [0.6, 0.7]")
