@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ClassInfo.h"
 #include "Component.h"
@@ -23,7 +24,7 @@ public:
     void onCreate() override;
     void onRemove() override;
 
-    [[nodiscard]] bool isCircle() const { return shape == "circle"; }
+    [[nodiscard]] bool isCircle() const { return std::string_view(shape) == std::string_view("circle"); }
 };
 
 }  // namespace umbral

@@ -89,12 +89,15 @@ public:
 private:
     friend class Engine;
     friend class SceneBuilder;
-    Engine* engine_ = nullptr;
-    ObjectRef object_;
-    uint16_t slot_ = 0;
-    const ClassInfo* class_ = nullptr;
+    // The flags first, beside `enabled` and the vtable pointer: a frame pass reads only these
+    // before it calls, so one cache line of the component is all it touches for a skip.
     bool created_ = false;
     bool started_ = false;
+    bool active_ = false;  // the object's activeInHierarchy, kept by the engine
+    uint16_t slot_ = 0;
+    Engine* engine_ = nullptr;
+    const ClassInfo* class_ = nullptr;
+    ObjectRef object_;
 };
 
 }  // namespace umbral

@@ -153,6 +153,7 @@ Component& Engine::addComponent(ObjectRef ref, const ClassInfo& cls) {
     c->object_ = ref;
     c->slot_ = static_cast<uint16_t>(o->components_.size());
     c->class_ = &cls;
+    c->active_ = o->activeInHierarchy_;
     Component& out = *c;
     o->components_.push_back(std::move(c));
     sceneChanged();
@@ -166,6 +167,7 @@ void Engine::refreshActive(SceneObject& obj, bool parentActive) {
     const bool now = obj.activeSelf_ && parentActive && obj.inScene_ && !obj.template_;
     if (now != obj.activeInHierarchy_) {
         obj.activeInHierarchy_ = now;
+        for (auto& c : obj.components_) c->active_ = now;
         if (now) {
             createComponents(obj);
             for (size_t i = 0; i < obj.components_.size(); ++i) {
@@ -231,10 +233,10 @@ const std::vector<Component*>& Engine::sceneOrder() const {
         for (const auto& c : o.components()) {
             order_.push_back(c.get());
             const ClassInfo& cls = *c->class_;
-            if (cls.handlesStep) handlers_[kStepPass].push_back({c.get(), &o});
-            if (cls.handlesFrame) handlers_[kFramePass].push_back({c.get(), &o});
-            if (cls.handlesLateFrame) handlers_[kLateFramePass].push_back({c.get(), &o});
-            if (cls.handlesGui) handlers_[kGuiPass].push_back({c.get(), &o});
+            if (cls.handlesStep) handlers_[kStepPass].push_back({c.get()});
+            if (cls.handlesFrame) handlers_[kFramePass].push_back({c.get()});
+            if (cls.handlesLateFrame) handlers_[kLateFramePass].push_back({c.get()});
+            if (cls.handlesGui) handlers_[kGuiPass].push_back({c.get()});
         }
         return false;
     });
@@ -545,7 +547,7 @@ void Engine::guarded(Component& c, const char* event, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        log_.write("error in " + c.class_->name + "." + event + " on '" + c.object().path() + "': " + e.what());
+        reportError(c, event, e);
     }
 }
 
@@ -582,16 +584,23 @@ void Engine::forEachLive(Pass pass, const char* event, F&& f) {
     const Handler* handlers = handlers_[pass].data();
     const size_t n = handlers_[pass].size();
     ++passDepth_;
-    // Components and objects lie wherever the loader made them: ask for them a few entries
-    // ahead, so a large scene does not wait on memory at every one.
+    // Components lie wherever they were made: ask for them a few entries ahead, so a large
+    // scene does not wait on memory at every one.
     constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n) {
-            __builtin_prefetch(handlers[i + kAhead].component);
-            __builtin_prefetch(handlers[i + kAhead].owner);
+    size_t i = 0;
+    // One try around the whole walk rather than one per call: a handler that throws is logged
+    // and the walk goes on with the next one.
+    while (i < n) {
+        try {
+            for (; i < n; ++i) {
+                if (i + kAhead < n) __builtin_prefetch(handlers[i + kAhead].component);
+                Component* c = handlers[i].component;
+                if (c->started_ && c->enabled && c->active_) f(*c);
+            }
+        } catch (const std::exception& e) {
+            reportError(*handlers[i].component, event, e);
+            ++i;
         }
-        Component* c = handlers[i].component;
-        if (c->started_ && c->enabled && handlers[i].owner->activeInHierarchy_) guarded(*c, event, [&] { f(*c); });
     }
     if (--passDepth_ == 0) retiredHandlers_.clear();
 }
@@ -727,6 +736,8 @@ bool Engine::openUrl(const std::string& url) {
     return web_ ? web_->open(url) : true;
 }
 
-void Engine::reportError(const std::string& where, const std::exception& e) { log_.write(where + ": " + e.what()); }
+void Engine::reportError(const Component& c, const char* event, const std::exception& e) {
+    log_.write("error in " + c.class_->name + "." + event + " on '" + c.object().path() + "': " + e.what());
+}
 
 }  // namespace umbral

@@ -253,7 +253,7 @@ private:
     void performLoad(const std::string& name);
     void buildScene(const std::string& name, const std::string& text, const std::string& fileLabel);
     void sceneChanged() { orderDirty_ = true; }
-    void reportError(const std::string& where, const std::exception& e);
+    void reportError(const Component& c, const char* event, const std::exception& e);
     template <class F>
     void guarded(Component& c, const char* event, F&& f);
 
@@ -268,11 +268,10 @@ private:
     mutable std::vector<ObjectRef> templates_;
     mutable size_t staleRoots_ = 0;
     mutable std::vector<Component*> order_;
-    // For each pass, in scene order, the components whose class has that event, beside their
-    // objects: a pass reads one array from start to end.
+    // For each pass, in scene order, the components whose class has that event: a pass reads
+    // one array from start to end, and of each component only its first line to skip it.
     struct Handler {
         Component* component;
-        const SceneObject* owner;
     };
     mutable std::vector<Handler> handlers_[kPasses];
     mutable bool orderDirty_ = true;

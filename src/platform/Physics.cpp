@@ -33,8 +33,7 @@ Shape makeShape(const Collider& c, b2Vec2 centre) {
     return s;
 }
 
-b2AABB worldBox(const Collider& c) {
-    const Vec3 p = c.object().position();
+b2AABB worldBox(const Collider& c, Vec3 p) {
     const float cx = p.x + c.offset.x, cy = p.y + c.offset.y;
     const float hx = c.isCircle() ? c.radius : c.size.x * 0.5f;
     const float hy = c.isCircle() ? c.radius : c.size.y * 0.5f;
@@ -65,6 +64,7 @@ void Physics::addCollider(Collider* c) {
     if (colliderIndex_.count(c)) return;
     ColliderRec rec;
     rec.collider = c;
+    rec.object = &c->object();
     rec.serial = nextSerial_++;
     const auto index = static_cast<uint32_t>(colliders_.size());
     colliders_.push_back(rec);
@@ -147,9 +147,8 @@ void Physics::compact() {
     }
 }
 
-bool Physics::live(const Collider& c) const {
-    const SceneObject& o = c.object();
-    return c.enabled && o.activeInHierarchy() && !o.isTemplate();
+bool Physics::live(const ColliderRec& rec) {
+    return rec.collider->enabled && rec.object->activeInHierarchy() && !rec.object->isTemplate();
 }
 
 PhysicsBody* Physics::bodyFor(const Collider& c) const {
@@ -225,7 +224,7 @@ void Physics::syncSolids() {
     }
     for (auto& rec : colliders_) {
         if (!rec.collider) continue;
-        const bool isLive = live(*rec.collider);
+        const bool isLive = live(rec);
         if (!rec.collider->trigger || rec.fixture) updateFixture(rec, isLive);
     }
 }
@@ -331,7 +330,7 @@ const std::vector<TriggerEvent>& Physics::step(double dt) {
         ColliderRec& rec = colliders_[i];
         if (!rec.collider) continue;
         const Collider& c = *rec.collider;
-        if (!live(c)) {
+        if (!live(rec)) {
             if (rec.proxy >= 0) tree_->DestroyProxy(rec.proxy);
             rec.proxy = -1;
             if (rec.wasLive) {
@@ -340,9 +339,9 @@ const std::vector<TriggerEvent>& Physics::step(double dt) {
             }
             continue;
         }
-        const Vec3 p = c.object().position();
+        const Vec3 p = rec.object->position();
         const Placement now{p.x, p.y, c.offset.x, c.offset.y, c.size.x, c.size.y, c.radius, c.isCircle(), c.trigger};
-        const b2AABB box = worldBox(c);
+        const b2AABB box = worldBox(c, p);
         const float boxArray[4] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
         if (rec.proxy < 0) {
             rec.proxy = tree_->CreateProxy(box, reinterpret_cast<void*>(static_cast<uintptr_t>(rec.serial)));

@@ -24,6 +24,7 @@ namespace umbral {
 class Engine;
 class Collider;
 class PhysicsBody;
+class SceneObject;
 
 struct TriggerEvent {
     enum class Kind { Enter, Stay, Exit };
@@ -64,7 +65,8 @@ private:
         bool operator==(const Placement&) const = default;
     };
     struct ColliderRec {
-        Collider* collider = nullptr;  // nullptr: it left, the entry goes at the next compaction
+        Collider* collider = nullptr;         // nullptr: it left, the entry goes at the next compaction
+        const SceneObject* object = nullptr;  // the collider's object, which outlives it
         uint32_t serial = 0;
         int proxy = -1;             // in the trigger tree, while live
         b2Body* ownBody = nullptr;  // static body for a solid collider without a physics body
@@ -94,7 +96,7 @@ private:
     void findContacts(uint32_t index);
     void testPair(const ColliderRec& querying, const ColliderRec& other);
     bool changedNow(uint32_t serial) const;
-    bool live(const Collider& c) const;
+    static bool live(const ColliderRec& rec);
     void updateFixture(ColliderRec& rec, bool live);
     PhysicsBody* bodyFor(const Collider& c) const;
     BodyRec* bodyRec(const PhysicsBody* b);

@@ -71,6 +71,23 @@ TEST(Lifecycle, DisabledComponentStartsWhenEnabled) {
     EXPECT_EQ(events(g.engine(), "c"), (std::vector<std::string>{"c:create", "c:start"}));
 }
 
+TEST(Lifecycle, AFrameHandlerThatThrowsIsLoggedAndThePassGoesOn) {
+    // The first and the last of the pass fail, so the walk must go on past either end.
+    TestGame g(R"({"objects": [
+        {"name": "A", "components": [{"type": "Probe", "fields": {"label": "a", "failFrames": true}}]},
+        {"name": "B", "components": [{"type": "Probe", "fields": {"label": "b"}}]},
+        {"name": "C", "components": [{"type": "Probe", "fields": {"label": "c", "failFrames": true}}]}]})",
+               0, registerProbe);
+    g.frames(2);
+    const std::vector<std::string> frame{"a:frame", "b:frame", "c:frame"};
+    auto& j = Probe::journal(g.engine());
+    EXPECT_EQ(std::vector<std::string>(j.end() - 6, j.end() - 3), frame);
+    EXPECT_EQ(std::vector<std::string>(j.end() - 3, j.end()), frame);
+    const auto& log = g.engine().log().lines();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "error in Probe.onFrame on 'A': broken on purpose"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "error in Probe.onFrame on 'C': broken on purpose"), 2);
+}
+
 TEST(Lifecycle, StartPrecedesTheFirstPhysicsStep) {
     TestGame g(R"({"objects": [{"name": "A", "components": [
         {"type": "Probe", "fields": {"label": "a", "journalSteps": true}}]}]})",

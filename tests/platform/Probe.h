@@ -1,6 +1,7 @@
 // A test component that writes what happens to it into a journal kept in its engine.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
             .field("other", &Probe::other)
             .field("scene", &Probe::scene)
             .field("journalSteps", &Probe::journalSteps)
+            .field("failFrames", &Probe::failFrames)
             .method("Ping", &Probe::Ping)
             .method("Count", &Probe::Count)
             .method("Say", &Probe::Say)
@@ -36,13 +38,17 @@ public:
     Ref<Probe> other;
     std::string scene;
     bool journalSteps = false;
+    bool failFrames = false;  // every frame throws after noting it
 
     static std::vector<std::string>& journal(Engine& e) { return e.classWide<Probe, std::vector<std::string>>(); }
     void note(const std::string& what) { journal(engine()).push_back(label + ":" + what); }
 
     void onCreate() override { note("create"); }
     void onStart() override { note("start"); }
-    void onFrame() override { note("frame"); }
+    void onFrame() override {
+        note("frame");
+        if (failFrames) throw std::runtime_error("broken on purpose");
+    }
     void onStep() override {
         if (journalSteps) note("step");
     }
