@@ -1,6 +1,11 @@
 // Trigger contacts: enter, stay and exit on both sides, for objects moved by position, and
 // the leave reported when an area or its object is switched off or destroyed.
+#include <box2d/box2d.h>
+
 #include <cctype>
+#include <map>
+#include <random>
+#include <set>
 
 #include "Collider.h"
 #include "Harness.h"
@@ -182,6 +187,120 @@ TEST(Triggers, NoStepsNoEventsWhileTheTimeScaleIsZero) {
     g.engine().time().setTimeScale(1);
     g.frames(2);
     EXPECT_EQ(contacts(g, "zone").front(), "zone:enter Player");
+}
+
+// Contacts are carried over between colliders that did not change: whatever moves, grows,
+// flips between trigger and solid or goes off, the touching pairs must stay exactly those of
+// testing every pair of shapes at every step.
+TEST(Triggers, CarriedContactsMatchTestingEveryPair) {
+    constexpr int kLeaves = 36, kCarriers = 4;
+    std::mt19937 rng(17);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    std::string scene = R"({"objects": [)";
+    for (int k = 0; k < kCarriers; ++k) {
+        scene += (k ? ", " : "") + std::string(R"({"name": "Carrier)") + std::to_string(k) + R"(", "position": [)" +
+                 std::to_string(uniform(0, 12)) + R"(, 0], "children": [)";
+        for (int i = k; i < kLeaves; i += kCarriers) {
+            const std::string n = "L" + std::to_string(i);
+            const bool circle = i % 5 == 0;
+            scene += (i != k ? ", " : "") + std::string(R"({"name": ")") + n + R"(", "tag": ")" + n +
+                     R"(", "position": [)" + std::to_string(uniform(-3, 3)) + ", " + std::to_string(uniform(-2, 2)) +
+                     R"(], "components": [{"type": "Collider", "fields": {"shape": ")" + (circle ? "circle" : "box") +
+                     R"(", "radius": )" + std::to_string(uniform(0.3f, 1.2f)) + R"(, "size": [)" +
+                     std::to_string(uniform(0.3f, 2)) + ", " + std::to_string(uniform(0.3f, 2)) + R"(], "trigger": )" +
+                     (i % 3 ? "true" : "false") + R"(}}, {"type": "Probe", "fields": {"label": ")" + n + R"("}}]})";
+        }
+        scene += "]}";
+    }
+    TestGame g(scene + "]}", 0, registerProbe);
+    std::vector<SceneObject*> leaves, carriers;
+    for (int k = 0; k < kCarriers; ++k) carriers.push_back(g.find("Carrier" + std::to_string(k)).get());
+    for (int i = 0; i < kLeaves; ++i)
+        leaves.push_back(g.find("Carrier" + std::to_string(i % kCarriers) + "/L" + std::to_string(i)).get());
+
+    auto live = [](const SceneObject* o) { return o->activeInHierarchy() && o->getComponent<Collider>()->enabled; };
+    auto overlap = [](const SceneObject* a, const SceneObject* b) {
+        auto shape = [](const SceneObject* o, b2PolygonShape& box, b2CircleShape& circle) -> const b2Shape& {
+            const Collider& c = *o->getComponent<Collider>();
+            const Vec3 p = o->position();
+            const b2Vec2 centre(p.x + c.offset.x, p.y + c.offset.y);
+            if (c.isCircle()) {
+                circle.m_radius = c.radius;
+                circle.m_p = centre;
+                return circle;
+            }
+            box.SetAsBox(c.size.x * 0.5f, c.size.y * 0.5f, centre, 0.0f);
+            return box;
+        };
+        b2PolygonShape ba, bb;
+        b2CircleShape ca, cb;
+        b2Transform id;
+        id.SetIdentity();
+        return b2TestOverlap(&shape(a, ba, ca), 0, &shape(b, bb, cb), 0, id, id);
+    };
+    // Who touches whom, as the events told it and as every pair's test says.
+    std::map<std::string, std::set<std::string>> told;
+    size_t read = 0;
+    int touching = 0;
+    for (int step = 0; step < 400; ++step) {
+        for (int change = 0; change < 3; ++change) {
+            SceneObject* o = leaves[rng() % kLeaves];
+            Collider& c = *o->getComponent<Collider>();
+            switch (rng() % 9) {
+                case 0:
+                case 1:
+                    o->translate(uniform(-0.6f, 0.6f), uniform(-0.4f, 0.4f));
+                    break;
+                case 2:
+                    carriers[rng() % kCarriers]->translate(uniform(-0.5f, 0.5f), 0);
+                    break;
+                case 3:
+                    c.size = {uniform(0.3f, 2), uniform(0.3f, 2)};
+                    break;
+                case 4:
+                    c.offset = {uniform(-0.5f, 0.5f), 0};
+                    break;
+                case 5:
+                    c.trigger = !c.trigger;
+                    break;
+                case 6:
+                    c.enabled = !c.enabled;
+                    break;
+                case 7:
+                    o->setActive(!o->activeSelf());
+                    break;
+                case 8:
+                    carriers[rng() % kCarriers]->setActive(rng() % 4 != 0);
+                    break;
+            }
+        }
+        g.engine().runFrame(0.02);  // exactly one physics step
+        const auto& j = Probe::journal(g.engine());
+        for (; read < j.size(); ++read) {
+            const std::string& e = j[read];
+            const size_t colon = e.find(':');
+            const std::string who = e.substr(0, colon), what = e.substr(colon + 1);
+            if (what.rfind("enter ", 0) == 0) {
+                EXPECT_TRUE(told[who].insert(what.substr(6)).second) << e;
+            } else if (what.rfind("exit ", 0) == 0) {
+                EXPECT_EQ(told[who].erase(what.substr(5)), 1u) << e;
+            }
+        }
+        std::map<std::string, std::set<std::string>> truth;
+        for (int a = 0; a < kLeaves; ++a)
+            for (int b = a + 1; b < kLeaves; ++b) {
+                const SceneObject *oa = leaves[a], *ob = leaves[b];
+                if (!live(oa) || !live(ob)) continue;
+                if (!oa->getComponent<Collider>()->trigger && !ob->getComponent<Collider>()->trigger) continue;
+                if (!overlap(oa, ob)) continue;
+                truth[oa->name()].insert(ob->name());
+                truth[ob->name()].insert(oa->name());
+                ++touching;
+            }
+        std::erase_if(told, [](const auto& kv) { return kv.second.empty(); });
+        ASSERT_EQ(told, truth) << "after step " << step;
+    }
+    EXPECT_GT(touching, 400);  // the scene is crowded enough to mean something
 }
 
 TEST(Physics, DynamicBodyFallsOntoSolidGround) {
