@@ -119,6 +119,17 @@ def cloth(fig, hip, sh, head, arm):
     return path(f"M{f(x-4)},{f(y-2)} l8,-1 l1,6 l-9,2 z", fill="#b8c4cc", sw=1.2)
 
 
+def mop(sweep):
+    """A mop held in both hands, its head on the floor `sweep` px ahead of the feet."""
+    def draw(fig, hip, sh, head, arm):
+        x, y = arm[2]
+        fx = 30 + sweep
+        return (path(f"M{f(x - 4)},{f(y - 10)} L{f(fx)},-3", stroke=INK, sw=4.2) + path(f"M{f(x - 4)},{f(y - 10)} L{f(fx)},-3", stroke=P["wood2"], sw=2.4) +
+                path(f"M{f(fx - 9)},0 q9,-8 18,0 z", fill="#b8b4a4", sw=1.2) +
+                path(f"M{f(fx - 7)},0 l-2,2 M{f(fx - 2)},0 l-1,2.5 M{f(fx + 3)},0 l1,2.5 M{f(fx + 8)},0 l2,2", stroke="#8a8678", sw=1.2))
+    return draw
+
+
 def paper(fig, hip, sh, head, arm):
     x, y = arm[2]
     return group([rect(-6, -16, 16, 20, "#d8d4c4", sw=1.3), path("M-3,-12 h10 M-3,-8 h10 M-3,-4 h7 M-3,0 h10", stroke="#6a6660", sw=1)],
@@ -136,7 +147,14 @@ def extra_frames(name, fig, frame):
         fr = [("limpia", at(fig, p, frame)) for p in limpia]
         fr += [("wait", at(fig, WAIT, frame)), ("wait", at(fig, pose(arms=((-10, 40), (-4, 30)), nod=-8, eyes="closed"), frame))]
         fr += [("periodico", at(fig, pose(arms=((40, 60), (55, 40)), front=paper, lean=3, mouth="frown"), frame))]
-        return fr, '; "limpia" 10-13 (0.8 s loop); waiting (walk off, at rest): 14-15; "OpenPeriodico" 16'
+        # sitting on a bench (its seat at the height of her knees), hands in her lap
+        sit = dict(legs=((88, 88), (90, 90)), arms=((25, 55), (35, 50)), mouth="closed")
+        fr += [("sit", at(fig, pose(**sit), frame)), ("sit", at(fig, pose(eyes="closed", **sit), frame))]
+        # mopping the floor: the mop's head swept to and fro
+        fr += [("mop", at(fig, pose(arms=((30, 40), (45, 35)), front=mop(d), lean=10, eyes="closed" if k == 2 else "open"), frame))
+               for k, d in enumerate((-6, 2, 10, 2))]
+        return fr, ('; "limpia" 10-13 (0.8 s loop); waiting (walk off, at rest): 14-15; "OpenPeriodico" 16; sitting on a bench: 17-18 (18 blinks); '
+                    'mopping the floor: 19-22 (a "limpia" clip of its own where she mops, Scena_11)')
     if name == "Papa":
         lanza = [pose(legs=((-8, 4), (30, 50)), arms=((20, 30), (132, 40)), front=ball_in_hand, lean=-8),
                  pose(legs=((-20, 10), (25, 30)), arms=((10, 20), (112, 55)), front=ball_in_hand, lean=4),
@@ -218,6 +236,23 @@ def build():
     strip("cast", "mama_lying", (lw, lh), lying, defs=CAST_DEFS,
           flags='"agonisa" 0-1 (1.6 s loop, breathing); awake, weak: 2',
           serves="Mama lying on her back: collapsed (Scena_5_6 MamaSuelo/Tendida) and in the hospital bed; sprite size [2.4, 1]")
+    # Nancy lying on the trolley, wrapped in a blanket up to her chin (Scena_Alternative_0.1)
+    nancy, _ = people["Nancy"]
+    nw, nh = 128, 56
+    wrapped = []
+    for label, eyes in (("asleep", "closed"), ("awake", "open")):
+        body = group([nancy.draw(pose(eyes=eyes, mouth="closed", arms=((-4, 8), (4, 10))))],
+                     transform=f"translate({f(nw / 2 + nancy.H / 2)},{f(nh - 15)}) rotate(-90)")
+        x0, x1, top, low = nw / 2 - nancy.H / 2 + 25, nw / 2 + nancy.H / 2 + 6, nh - 29, nh - 5
+        pillow = ellipse(nw / 2 - nancy.H / 2 + 4, nh - 12, 16, 6, "#d8dce4", sw=1.2)
+        blanket = (path(f"M{f(x0)},{f(top + 4)} Q{f((x0 + x1) / 2)},{f(top - 3)} {f(x1)},{f(top + 6)} L{f(x1 + 2)},{f(low)} L{f(x0 - 2)},{f(low)} Z",
+                        fill="#8a4a4a", sw=1.5) +
+                   path(f"M{f(x0 + 20)},{f(top + 2)} q3,8 0,{f(low - top - 3)} M{f(x0 + 44)},{f(top + 2)} q3,8 0,{f(low - top - 3)}", stroke="#6a3434", sw=1.2) +
+                   path(f"M{f(x0)},{f(top + 4)} Q{f((x0 + x1) / 2)},{f(top - 3)} {f(x1)},{f(top + 6)}", stroke="#b87070", sw=2))
+        wrapped.append((label, pillow + body + blanket))
+    strip("cast", "nancy_lying", (nw, nh), wrapped, defs=CAST_DEFS,
+          flags="asleep 0, awake 1 (no flag: set the sprite's frame)",
+          serves="Nancy lying on her back under a blanket, on the trolley (Scena_Alternative_0.1 NancyFigura); sprite size [1.6, 0.7]")
     # portraits of the people (the boy's too)
     will = boy.will()
     for name, fig in [("Will", will)] + [(n, people[n][0]) for n in order]:

@@ -1,7 +1,8 @@
 """Props of the hospital's corridors: the steel trolley in the drowned wing and the wet letter
-on it (Scena_11)."""
+on it (Scena_11), the waiting bench and the patients' trolley of the morning after
+(Scena_Alternative_0.1)."""
 
-from svg import INK, P, circle, ellipse, line, path, rect, shade
+from svg import INK, P, circle, ellipse, line, path, poly, rect, shade
 from sheets import single
 
 STEEL, STEEL_DARK = "#8a909c", "#5c606c"
@@ -33,8 +34,47 @@ def wet_letter():
             ellipse(22, 4.5, 5, 1.4, "#8aa0c8", stroke=None, opacity=0.45))
 
 
+def bench():
+    """A waiting-room bench, 192 x 72, its feet on the bottom edge: three moulded seats on a steel
+    rail, the seat at the height where a grown-up sitting (Mama's frames 17-18) rests, a backrest
+    tall enough to hide the bench the corridor's wall has painted behind it."""
+    seat_y = 46
+    out = [ellipse(96, 69, 90, 3, "#000000", stroke=None, opacity=0.35)]
+    for x in (18, 170):
+        out.append(rect(x, seat_y + 6, 5, 72 - seat_y - 7, STEEL_DARK, sw=1.2))
+        out.append(rect(x - 6, 68, 17, 3, STEEL_DARK, sw=1))
+    out.append(rect(4, seat_y + 4, 184, 5, STEEL, sw=1.3, rx=1.5))
+    for k in range(3):
+        x = 8 + k * 60
+        out.append(path(f"M{x + 4},{seat_y + 2} Q{x + 28},{seat_y - 2} {x + 52},{seat_y + 2} L{x + 54},{seat_y + 6} H{x + 2} Z", fill="#4a6a88", sw=1.4))
+        out.append(path(f"M{x + 6},{seat_y - 4} Q{x + 4},8 {x + 10},4 H{x + 46} Q{x + 52},8 {x + 50},{seat_y - 4} Z", fill="#4a6a88", sw=1.4))
+        out.append(path(f"M{x + 12},10 H{x + 40}", stroke="#6a8aa8", sw=2, opacity=0.6))
+        out.append(rect(x + 24, seat_y - 5, 8, 8, STEEL_DARK, sw=0.8))
+    return "".join(out)
+
+
+def stretcher():
+    """The patients' trolley, 144 x 64, its wheels on the bottom edge: a thin mattress and a white
+    sheet on a steel frame, a rail at the head, a drip stand at the foot (the mattress's top is
+    16 px down)."""
+    out = [ellipse(72, 61, 64, 3, "#000000", stroke=None, opacity=0.35)]
+    for x in (20, 124):
+        out.append(rect(x - 2, 28, 4, 27, STEEL_DARK, sw=1) + circle(x, 58, 3.5, "#26252d", sw=1))
+    out.append(line([(20, 44), (124, 44)], STEEL_DARK, 3))
+    out.append(rect(8, 24, 128, 6, STEEL, sw=1.3, rx=1.5))
+    out.append(rect(10, 16, 124, 9, "#c9cbd6", sw=1.3, rx=4))                 # the mattress
+    out.append(path("M14,17 H132 L134,28 Q100,31 60,28 L16,28 Z", fill="#e6e8ec", sw=1, opacity=0.9))  # the sheet
+    out.append(path("M6,24 V8 Q6,4 10,4 H14", stroke=INK, sw=4) + path("M6,24 V8 Q6,4 10,4 H14", stroke=STEEL, sw=2.2))
+    out.append(line([(140, 58), (140, 0)], STEEL_DARK, 2) + rect(135, 2, 9, 12, "#b8d0e0", sw=1, rx=2, opacity=0.85))
+    return "".join(out)
+
+
 def build():
     single("props", "trolley", (96, 64), trolley(),
            serves="the steel trolley in the drowned wing of the hospital (Scena_11 Carrito); sprite size [1.2, 0.8]")
     single("props", "wet_letter", (32, 8), wet_letter(),
            serves="the wet letter lying on the trolley (Scena_11 Carrito/Carta); sprite size [0.4, 0.1]")
+    single("props", "bench", (192, 72), bench(),
+           serves="a hospital waiting bench where Will wakes and Mama sits (Scena_Alternative_0.1 Banco); sprite size [2.4, 0.9], its feet on the floor")
+    single("props", "stretcher", (144, 64), stretcher(),
+           serves="the patients' trolley Nancy lies on (Scena_Alternative_0.1 Camilla); sprite size [1.8, 0.8], its wheels on the floor")
