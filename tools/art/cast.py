@@ -236,6 +236,19 @@ def build():
     strip("cast", "mama_lying", (lw, lh), lying, defs=CAST_DEFS,
           flags='"agonisa" 0-1 (1.6 s loop, breathing); awake, weak: 2',
           serves="Mama lying on her back: collapsed (Scena_5_6 MamaSuelo/Tendida) and in the hospital bed; sprite size [2.4, 1]")
+    # Mama asleep behind the glass of a ward, seen from the corridor (Scena_21, the lonely ending)
+    gw, gh = 160, 112
+    inside = group([mama.draw(pose(eyes="closed", mouth="closed", arms=((-4, 10), (4, 14))))],
+                   transform=f"translate({f(gw / 2 + mama.H * 0.55 / 2)},{f(66)}) scale(0.55) rotate(-90)")
+    ward = (rect(0, 0, gw, gh, "#8aa0a8", sw=2, rx=2) + rect(8, 8, gw - 16, gh - 16, "#141a22", sw=1.5) +
+            rect(8, 8, gw - 16, gh - 16, "url(#wardlight)", stroke=None) +
+            rect(30, 74, 100, 6, "#8a909c", sw=1) + rect(30, 68, 100, 7, "#c9cbd6", sw=1, rx=2) + inside +
+            path("M64,61 Q96,57 128,62 V72 H64 Z", fill="#9aa8c0", sw=1) +
+            rect(124, 40, 18, 14, "#1a2a22", sw=1) + path("M126,48 h4 l2,-4 l2,8 l2,-4 h4", stroke="#6ad08a", sw=1) +
+            path("M20,14 L44,14 L18,60 Z M60,14 L72,14 L46,60 L34,60 Z", fill="#ffffff", stroke=None, opacity=0.06) +
+            rect(4, gh - 10, gw - 8, 6, "#a8b4bc", sw=1.2))
+    single("props", "ward_window", (gw, gh), ward, defs=rad_grad("wardlight", [(0, "#5a7a8a", 0.5), (1, "#141a22", 0)], cy=0.6),
+           serves="the glass of a ward with Mama asleep in her bed behind it (Scena_21, the corridor's lonely ending); sprite size [2, 1.4]")
     # Nancy lying on the trolley, wrapped in a blanket up to her chin (Scena_Alternative_0.1)
     nancy, _ = people["Nancy"]
     nw, nh = 128, 56

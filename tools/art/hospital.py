@@ -1,5 +1,5 @@
 """Props of the hospital's corridors: the steel trolley in the drowned wing and the wet letter
-on it (Scena_11), the waiting bench and the patients' trolley of the morning after
+on it, the lift, the curtain and the bed of the last room (Scena_11), the waiting bench and the patients' trolley of the morning after
 (Scena_Alternative_0.1)."""
 
 from svg import INK, P, circle, ellipse, line, path, poly, rect, shade
@@ -69,6 +69,55 @@ def stretcher():
     return "".join(out)
 
 
+def lift():
+    """The lift at the end of the drowned corridor, 112 x 192: a steel surround, two doors shut
+    on their seam, the call panel, the number lit above, water at its sill."""
+    out = [rect(2, 2, 108, 188, STEEL_DARK, sw=2, rx=2)]
+    out.append(rect(12, 20, 88, 170, "#3a3a44", sw=1.5))
+    for x in (13, 57):
+        out.append(rect(x, 21, 42, 168, "#5c606c", sw=1.2))
+        out.append(rect(x + 4, 25, 34, 160, "#6a6e7a", stroke=None, opacity=0.5))
+    out.append(line([(56, 21), (56, 189)], INK, 2))
+    out.append(rect(44, 6, 24, 10, "#1a1a22", sw=1) + rect(48, 8, 16, 6, P["lamp"], stroke=None, opacity=0.9))
+    out.append(rect(100, 90, 8, 26, "#4a4a54", sw=1) + circle(104, 98, 2, P["glow"], sw=0.6) + circle(104, 108, 2, "#8a8a96", sw=0.6))
+    out.append(rect(2, 180, 108, 12, "#6b88b0", stroke=None, opacity=0.3))
+    return "".join(out)
+
+
+def curtain():
+    """The curtain round the last bed, 112 x 176: a rail near the top, the cloth hanging in folds,
+    drawn back to the left so the bed behind shows, its hem clear of the water."""
+    col = "#6b7898"
+    out = [rect(0, 4, 112, 4, STEEL, sw=1, rx=1.5)]
+    for k in range(7):
+        out.append(circle(4 + k * 7, 8, 1.6, STEEL_DARK, stroke=None))
+    out.append(path("M0,8 H50 Q46,80 54,168 H0 Z", fill=col, sw=1.5))
+    for x in (10, 22, 34):
+        out.append(path(f"M{x},10 Q{x + 4},90 {x + 2},166", stroke=shade(col, 0.72), sw=2.2))
+    out.append(path("M50,8 Q46,80 54,168", stroke=shade(col, 1.2), sw=1.2, opacity=0.6))
+    return "".join(out)
+
+
+def bed():
+    """A hospital bed seen from its side, 128 x 40: a steel frame, the mattress with its sheet
+    turned down, a pillow at the head."""
+    out = [rect(6, 18, 116, 6, STEEL, sw=1.2, rx=1.5)]
+    for x in (10, 116):
+        out.append(rect(x, 22, 3, 16, STEEL_DARK, sw=0.8) + circle(x + 1.5, 38, 2, "#26252d", sw=0.6))
+    out.append(rect(0, 2, 4, 28, STEEL_DARK, sw=1, rx=1.5))
+    out.append(rect(6, 10, 116, 9, "#c9cbd6", sw=1.2, rx=3))
+    out.append(ellipse(20, 9, 12, 4.5, "#e6e8ec", sw=1))
+    out.append(path("M40,10 H120 V18 H40 Z", fill="#9aa8c0", sw=1))
+    return "".join(out)
+
+
+def pressed_flower():
+    """Ghosty's pressed flower, 20 x 10: a red flower gone flat and dry on its bent stalk."""
+    return (path("M2,8 Q8,6 12,5", stroke="#4f7050", sw=1.2) + path("M6,7 q1,-3 3,-3", stroke="#4f7050", sw=1) +
+            circle(14, 5, 3.2, "#a83a3a", sw=0.9) + circle(11.5, 3.5, 1.8, "#c25050", sw=0.6) + circle(16.5, 3.2, 1.8, "#c25050", sw=0.6) +
+            circle(14, 5, 1, P["lamp"], stroke=None))
+
+
 def build():
     single("props", "trolley", (96, 64), trolley(),
            serves="the steel trolley in the drowned wing of the hospital (Scena_11 Carrito); sprite size [1.2, 0.8]")
@@ -78,3 +127,7 @@ def build():
            serves="a hospital waiting bench where Will wakes and Mama sits (Scena_Alternative_0.1 Banco); sprite size [2.4, 0.9], its feet on the floor")
     single("props", "stretcher", (144, 64), stretcher(),
            serves="the patients' trolley Nancy lies on (Scena_Alternative_0.1 Camilla); sprite size [1.8, 0.8], its wheels on the floor")
+    single("props", "lift", (112, 192), lift(), serves="the lift at the end of the drowned corridor, shut (Scena_11 AscensorDibujo); sprite size [1.4, 2.4]")
+    single("props", "ward_curtain", (112, 176), curtain(), serves="the curtain round the last bed, drawn back (Scena_11 Cortina); sprite size [1.4, 2.2]")
+    single("props", "ward_bed", (128, 40), bed(), serves="the bed behind the curtain, where the flower lies (Scena_11 Cortina/Cama); sprite size [1.6, 0.5]")
+    single("props", "pressed_flower", (20, 10), pressed_flower(), serves="Ghosty's pressed flower on the last bed (Scena_11 FlorSeca); sprite size [0.25, 0.125]")
