@@ -170,7 +170,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataD
 Renderer::~Renderer() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
     dropPictures();
-    for (auto* cache : {&lightMaps_, &mirrorTextures_, &hazes_, &streams_})
+    for (auto* cache : {&lightMaps_, &mirrorTextures_, &mirrorTurns_, &hazes_, &streams_})
         for (auto& [k, t] : *cache) SDL_DestroyTexture(t);
     if (glow_) SDL_DestroyTexture(glow_);
     if (vignette_) SDL_DestroyTexture(vignette_);
@@ -224,6 +224,7 @@ std::string Renderer::pathOf(const std::string& file) const {
 }
 
 void Renderer::dropPictures() {
+    dropPrepared();  // made from the pictures' textures, and known by them
     for (auto& [k, p] : pictures_)
         if (p.own && p.texture) SDL_DestroyTexture(p.texture);
     pictures_.clear();
@@ -407,6 +408,21 @@ bool Renderer::clipToTarget(SDL_Rect& src, SDL_FRect& dst, bool flipX) const {
 void Renderer::drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, uint8_t alpha) {
     const bool oneToOne =
         std::abs(dst.w - static_cast<float>(src.w)) < 0.5f && std::abs(dst.h - static_cast<float>(src.h)) < 0.5f;
+    if (!smooth_ && (flipX || !oneToOne)) {
+        // Whole pixels cut towards zero, as the software renderer places a copy: a picture
+        // wholly in view comes out as it did stretched.
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        if (const Picture* q = prepared(p, src, w, h, flipX)) {
+            Uint8 r = 255, g = 255, b = 255;
+            SDL_GetTextureColorMod(p.texture, &r, &g, &b);
+            SDL_SetTextureColorMod(q->texture, r, g, b);
+            SDL_SetTextureAlphaMod(q->texture, alpha);
+            drawPicture(*q, SDL_Rect{0, 0, w, h},
+                        SDL_FRect{std::trunc(dst.x), std::trunc(dst.y), static_cast<float>(w), static_cast<float>(h)},
+                        false, alpha);
+            return;
+        }
+    }
     if (p.cells.empty() || flipX || !oneToOne) {
         SDL_Rect s = src;
         SDL_FRect d = dst;
@@ -446,6 +462,70 @@ void Renderer::drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRec
         }
     }
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+}
+
+namespace {
+// A prepared copy is made only for a size asked for on two frames (a size that changes every
+// frame is drawn as it comes) and freed when it has not been drawn for a while.
+constexpr uint64_t kPreparedKeepFrames = 120;
+constexpr int64_t kPreparedMaxPixels = 12 << 20;  // all of them together: 48 MiB
+constexpr int kPreparedMaxSide = 4096;
+}  // namespace
+
+const Renderer::Picture* Renderer::prepared(const Picture& p, const SDL_Rect& src, int w, int h, bool flipX) {
+    if (w <= 0 || h <= 0 || w > kPreparedMaxSide || h > kPreparedMaxSide) return nullptr;
+    const PreparedKey key{p.texture, src.x, src.y, src.w, src.h, w, h, flipX};
+    auto [it, added] = prepared_.try_emplace(key);
+    Prepared& e = it->second;
+    if (added) e.asked = frame_;
+    e.used = frame_;
+    if (e.picture.texture) return &e.picture;
+    const int64_t pixels = static_cast<int64_t>(w) * h;
+    if (e.asked == frame_ || preparedPixels_ + pixels > kPreparedMaxPixels) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* back = SDL_GetRenderTarget(renderer_);
+    bool ok = t && s && SDL_SetRenderTarget(renderer_, t) == 0;
+    if (ok) {
+        // The picture's own pixels, alpha and all, untinted: the tint is applied when drawn.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetTextureColorMod(p.texture, &r, &g, &b);
+        SDL_GetTextureAlphaMod(p.texture, &a);
+        SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(p.texture, 255);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+        const SDL_Rect all{0, 0, w, h};
+        ok = SDL_RenderCopyEx(renderer_, p.texture, &src, &all, 0.0, nullptr,
+                              flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0 &&
+             SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(p.texture, r, g, b);
+        SDL_SetTextureAlphaMod(p.texture, a);
+    }
+    SDL_SetRenderTarget(renderer_, back);
+    if (ok) {
+        e.picture.texture = t;
+        e.picture.w = w;
+        e.picture.h = h;
+        e.picture.own = true;
+        classify(e.picture, s);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        preparedPixels_ += pixels;
+    } else if (t) {
+        SDL_DestroyTexture(t);
+    }
+    if (s) SDL_FreeSurface(s);
+    return e.picture.texture ? &e.picture : nullptr;
+}
+
+void Renderer::dropPrepared() {
+    for (auto& [k, e] : prepared_)
+        if (e.picture.texture) SDL_DestroyTexture(e.picture.texture);
+    prepared_.clear();
+    preparedPixels_ = 0;
 }
 
 const Renderer::Picture* Renderer::picture(const std::string& file) {
@@ -537,10 +617,11 @@ void Renderer::paint(const view::Item& item, const view::Frame& frame) {
     }
 }
 
-SDL_Texture* Renderer::target(std::map<std::pair<int, int>, SDL_Texture*>& cache, int w, int h) {
+SDL_Texture* Renderer::target(std::map<std::pair<int, int>, SDL_Texture*>& cache, int w, int h, bool writable) {
     const auto key = std::pair{w, h};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       writable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET, w, h);
     if (t) SDL_SetTextureScaleMode(t, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     cache[key] = t;
     return t;
@@ -701,23 +782,30 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
     const size_t ws = static_cast<size_t>(w);
     rowMul_.resize(ws);
     rowAdd_.resize(ws);
+    // Which map and haze byte each target column takes, worked out once, not per row.
+    mapColumns_.resize(ws);
+    hazeColumns_.resize(ws);
+    for (int x = 0; x < w; ++x) {
+        mapColumns_[static_cast<size_t>(x)] = std::min(mw - 1, x * mw / w) * 3;
+        hazeColumns_[static_cast<size_t>(x)] = std::min(hw - 1, x * hw / w) * 3;
+    }
     int mulFrom = -1, addFrom = -1;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
         if (const int my = std::min(mh - 1, y * mh / h); my != mulFrom) {
             mulFrom = my;
             const uint8_t* light = &lightBytes_[static_cast<size_t>(my * mw) * 3];
-            for (int x = 0; x < w; ++x) {
-                const uint8_t* m = light + std::min(mw - 1, x * mw / w) * 3;
-                rowMul_[static_cast<size_t>(x)] = 0xff000000u | (uint32_t{m[0]} << 16) | (uint32_t{m[1]} << 8) | m[2];
+            for (size_t x = 0; x < ws; ++x) {
+                const uint8_t* m = light + mapColumns_[x];
+                rowMul_[x] = 0xff000000u | (uint32_t{m[0]} << 16) | (uint32_t{m[1]} << 8) | m[2];
             }
         }
         if (const int hy = std::min(hh - 1, y * hh / h); hy != addFrom) {
             addFrom = hy;
             const uint8_t* mist = &hazeBytes_[static_cast<size_t>(hy * hw) * 3];
-            for (int x = 0; x < w; ++x) {
-                const uint8_t* a = mist + std::min(hw - 1, x * hw / w) * 3;
-                rowAdd_[static_cast<size_t>(x)] = (uint32_t{a[0]} << 16) | (uint32_t{a[1]} << 8) | a[2];
+            for (size_t x = 0; x < ws; ++x) {
+                const uint8_t* a = mist + hazeColumns_[x];
+                rowAdd_[x] = (uint32_t{a[0]} << 16) | (uint32_t{a[1]} << 8) | a[2];
             }
         }
         lightRow(reinterpret_cast<uint8_t*>(row), reinterpret_cast<const uint8_t*>(rowMul_.data()),
@@ -787,13 +875,51 @@ void Renderer::drawMirror(const view::MirrorView& m, const view::Frame& frame) {
     SDL_RenderClear(renderer_);
     for (const view::Item& it : m.items) paint(it, frame);
     if (m.lit) lightPass(tex, m.side, m.side, frame.ambient, m.lights, 0.0f, {});
+    // Upside down: the surface line on top.
+    SDL_Texture* shown = smooth_ ? tex : turnedOver(tex, m.side, toSdl(m.surface));
     SDL_SetRenderTarget(renderer_, canvas_);
     targetW_ = static_cast<int>(view::kWidth);
     targetH_ = static_cast<int>(view::kHeight);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex, byte(m.tint.r), byte(m.tint.g), byte(m.tint.b));
-    SDL_SetTextureAlphaMod(tex, byte(m.tint.a));
-    copy(tex, nullptr, toSdl(m.surface), false, true);  // upside down: the surface line on top
+    SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(shown, byte(m.tint.r), byte(m.tint.g), byte(m.tint.b));
+    SDL_SetTextureAlphaMod(shown, byte(m.tint.a));
+    if (shown == tex) {
+        copy(tex, nullptr, toSdl(m.surface), false, true);
+    } else {
+        const SDL_FRect at{std::trunc(m.surface.x), std::trunc(m.surface.y), std::trunc(m.surface.w),
+                           std::trunc(m.surface.h)};
+        copy(shown, nullptr, at);
+    }
+}
+
+// The mirror's square stretched to the surface's whole pixels and turned upside down on the
+// pixels, nearest pixel from the middle of each step as the software renderer stretches: its
+// own upside-down copy goes through scratch surfaces and a turn every frame. Falls back to
+// the square itself (drawn turned by the renderer) when the pixels cannot be had.
+SDL_Texture* Renderer::turnedOver(SDL_Texture* square, int side, const SDL_FRect& onto) {
+    const int w = static_cast<int>(onto.w), h = static_cast<int>(onto.h);
+    if (w <= 0 || h <= 0 || side <= 0) return square;
+    SDL_Texture* out = target(mirrorTurns_, w, h, true);
+    mirrorPixels_.resize(static_cast<size_t>(side) * static_cast<size_t>(side));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!out ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, mirrorPixels_.data(), side * 4) != 0 ||
+        SDL_LockTexture(out, nullptr, &pixels, &pitch) != 0)
+        return square;
+    const uint32_t incX = (static_cast<uint32_t>(side) << 16) / static_cast<uint32_t>(w);
+    const uint32_t incY = (static_cast<uint32_t>(side) << 16) / static_cast<uint32_t>(h);
+    columns_.resize(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) columns_[static_cast<size_t>(x)] = (incX / 2 + static_cast<uint32_t>(x) * incX) >> 16;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t from = (incY / 2 + static_cast<uint32_t>(y) * incY) >> 16;
+        const uint32_t* in = &mirrorPixels_[static_cast<size_t>(from) * static_cast<size_t>(side)];
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(h - 1 - y) * pitch);
+        for (int x = 0; x < w; ++x) row[x] = in[columns_[static_cast<size_t>(x)]];
+    }
+    SDL_UnlockTexture(out);
+    return out;
 }
 
 view::Letterbox Renderer::letterbox() const {
@@ -838,6 +964,17 @@ void Renderer::show(const view::Frame& frame) {
     SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
 
+    for (auto it = prepared_.begin(); it != prepared_.end();) {
+        if (frame_ - it->second.used > kPreparedKeepFrames) {
+            if (SDL_Texture* t = it->second.picture.texture) {
+                SDL_DestroyTexture(t);
+                preparedPixels_ -= static_cast<int64_t>(it->second.picture.w) * it->second.picture.h;
+            }
+            it = prepared_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.used > kTextKeepFrames) {
             SDL_DestroyTexture(it->second.texture);

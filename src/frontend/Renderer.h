@@ -5,6 +5,7 @@
 // is drawn first, then its night and lights, its weather and vignette, then the interface.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -74,6 +75,8 @@ private:
         bool opaque = false;  // no transparent pixel at all
     };
     static void classify(Picture& p, const SDL_Surface* s);
+    const Picture* prepared(const Picture& p, const SDL_Rect& src, int w, int h, bool flipX);
+    void dropPrepared();
     bool clipToTarget(SDL_Rect& src, SDL_FRect& dst, bool flipX) const;
     void drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, uint8_t alpha);
     TTF_Font* font(int size);
@@ -84,7 +87,10 @@ private:
     std::vector<SDL_Surface*> decodeAll(const std::vector<std::string>& files) const;
     void paint(const view::Item& item, const view::Frame& frame);
     void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, bool flipX = false, bool flipY = false);
-    SDL_Texture* target(std::map<std::pair<int, int>, SDL_Texture*>& cache, int w, int h);
+    /// A texture of this size from the cache, made on first use: drawn into, or written on the
+    /// pixels when `writable`.
+    SDL_Texture* target(std::map<std::pair<int, int>, SDL_Texture*>& cache, int w, int h, bool writable = false);
+    SDL_Texture* turnedOver(SDL_Texture* square, int side, const SDL_FRect& onto);
     void lightPass(SDL_Texture* onto, int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
                    float vignette, Color vignetteColor);
     void softwarePass(int w, int h, bool lit, Color ambient, const std::vector<view::LightSpot>& lights, float vignette,
@@ -101,11 +107,15 @@ private:
     SDL_Texture* vignette_ = nullptr;  // clear in the middle, opaque white at the edges
     std::map<std::pair<int, int>, SDL_Texture*> lightMaps_;
     std::map<std::pair<int, int>, SDL_Texture*> mirrorTextures_;
+    std::map<std::pair<int, int>, SDL_Texture*> mirrorTurns_;  // the same stretched, upside down
+    std::vector<uint32_t> mirrorPixels_;
+    std::vector<uint32_t> columns_;  // the source column of each target column
     std::map<std::pair<int, int>, SDL_Texture*> hazes_;
     std::map<std::pair<int, int>, SDL_Texture*> streams_;  // pixels written here: the software light pass
     std::vector<uint8_t> glowAlpha_, vignetteAlpha_;       // the glow's and vignette's opacity, for it
     std::vector<uint8_t> lightBytes_, hazeBytes_;          // its light map and haze, red, green, blue
     std::vector<uint32_t> rowMul_, rowAdd_;                // both spread out to one target row
+    std::vector<int> mapColumns_, hazeColumns_;            // the map's and haze's byte for each column
     std::vector<uint8_t> vignetteKeep_;                    // the vignette over the light map, kept
     std::vector<uint16_t> vignetteTint_;
     uint32_t vignetteKey_ = 0;  // the strength and colour they were made for
@@ -116,6 +126,24 @@ private:
     std::unordered_map<std::string, Text> texts_;
     std::map<std::string, Picture> pictures_;
     std::vector<SDL_Texture*> pages_;
+    // Without a graphics processor a stretched or mirrored copy costs many times a plain one
+    // (the software renderer scales and blends pixel by pixel, or turns the picture through
+    // scratch surfaces), so a part of a picture drawn at the same size frame after frame is
+    // drawn once at that size, the right way round, and then copied one to one.
+    struct PreparedKey {
+        const SDL_Texture* texture;
+        int x, y, w, h;  // the part of it
+        int toW, toH;    // the size it is drawn at
+        bool flipX;
+        auto operator<=>(const PreparedKey&) const = default;
+    };
+    struct Prepared {
+        Picture picture;     // its own texture once made
+        uint64_t asked = 0;  // the frame it was first asked for
+        uint64_t used = 0;   // the last frame it was drawn
+    };
+    std::map<PreparedKey, Prepared> prepared_;
+    int64_t preparedPixels_ = 0;
     SDL_Texture* bound_ = nullptr;
     bool smooth_ = true;                 // stretch textures smoothly (a graphics processor does it for free)
     int targetW_ = 800, targetH_ = 400;  // the size of what is drawn into now

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -216,6 +219,48 @@ TEST(Window, TheShowcaseFollowsTheBoyLightsTheNightAndMirrorsHim) {
     if (const char* keep = std::getenv("UMBRAL_KEEP_SCREENSHOTS"))
         std::filesystem::copy_file(shots[0], std::string(keep) + "/showcase.png",
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+// A stretched or mirrored picture is drawn from a copy kept at its drawn size from its second
+// frame on: that copy must look like the stretched draw of the first frame, the right way
+// round, tinted and faded alike.
+TEST(Window, StretchedPicturesLookTheSameDrawnFromTheirKeptCopies) {
+    if (!std::filesystem::exists(sourceData() + "/art/boy/boy.png")) GTEST_SKIP() << "no pictures built";
+    TempDir dir;
+    const Windowed run =
+        runWindow(dir, "zoom",
+                  "--scene-dir '" + fixtureScenes() + "' --scene Look_Zoomed --save-dir '" + dir.path() +
+                      "/save' --frames 6 --screenshot-at 0,5 --screenshot '" + dir.path() + "/at-%d.png'");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const Picture first = load(dir.path() + "/at-0.png"), later = load(dir.path() + "/at-5.png");
+    expectShowsSomething(first, "frame 0");
+    ASSERT_EQ(later.pixels.size(), first.pixels.size());
+    const auto channelGap = [](uint32_t a, uint32_t b) {
+        int gap = 0;
+        for (int shift : {0, 8, 16})
+            gap =
+                std::max(gap, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
+        return gap;
+    };
+    // The camera shows 6.4 units up: 62.5 px a unit. The three boys stand at x = -3, -1, 1.
+    const uint32_t background = 0x101018;
+    for (const auto& [name, x] : {std::pair{"as he is", -3.0f}, {"facing left", -1.0f}, {"faded and tinted", 1.0f}}) {
+        const int cx = static_cast<int>(400 + x * 62.5f), cy = static_cast<int>(200 + 1.5f * 62.5f);
+        int worst = 0;
+        size_t drawn = 0;
+        for (int y = cy - 37; y < cy + 37; ++y)
+            for (int px = cx - 31; px < cx + 31; ++px) {
+                const size_t i = static_cast<size_t>(y * first.w + px);
+                worst = std::max(worst, channelGap(first.pixels[i], later.pixels[i]));
+                drawn += later.pixels[i] != background;
+            }
+        EXPECT_LE(worst, 2) << "the boy " << name << " changed once drawn from his kept copy";
+        EXPECT_GT(drawn, 62u * 74u / 5) << "the boy " << name << " is hardly drawn";
+    }
+    int worst = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i)
+        worst = std::max(worst, channelGap(first.pixels[i], later.pixels[i]));
+    EXPECT_LE(worst, 2) << "the street layer, half out of view, changed once drawn from its kept copy";
 }
 
 TEST(Window, WithoutADisplayItSaysHowToRunHeadless) {
