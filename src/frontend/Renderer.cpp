@@ -343,6 +343,15 @@ void Renderer::preparePictures(const std::vector<std::string>& files) {
 }
 
 namespace {
+// A prepared copy is made only for a size asked for on two frames (a size that changes every
+// frame is drawn as it comes) and freed when it has not been drawn for a while.
+constexpr uint64_t kPreparedKeepFrames = 120;
+constexpr int kBakeMaxPixels = 512 * 256;
+constexpr int64_t kPreparedMaxPixels = 12 << 20;  // all of them together: 48 MiB
+constexpr int kPreparedMaxSide = 4096;
+}  // namespace
+
+namespace {
 constexpr int kCell = 64;
 constexpr int kCellsFrom = 256 * 256;  // pictures smaller than this are drawn whole
 }  // namespace
@@ -408,19 +417,27 @@ bool Renderer::clipToTarget(SDL_Rect& src, SDL_FRect& dst, bool flipX) const {
 void Renderer::drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, uint8_t alpha) {
     const bool oneToOne =
         std::abs(dst.w - static_cast<float>(src.w)) < 0.5f && std::abs(dst.h - static_cast<float>(src.h)) < 0.5f;
-    if (!smooth_ && (flipX || !oneToOne)) {
-        // Whole pixels cut towards zero, as the software renderer places a copy: a picture
-        // wholly in view comes out as it did stretched.
-        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-        if (const Picture* q = prepared(p, src, w, h, flipX)) {
-            Uint8 r = 255, g = 255, b = 255;
-            SDL_GetTextureColorMod(p.texture, &r, &g, &b);
-            SDL_SetTextureColorMod(q->texture, r, g, b);
-            SDL_SetTextureAlphaMod(q->texture, alpha);
-            drawPicture(*q, SDL_Rect{0, 0, w, h},
-                        SDL_FRect{std::trunc(dst.x), std::trunc(dst.y), static_cast<float>(w), static_cast<float>(h)},
-                        false, alpha);
-            return;
+    if (!smooth_) {
+        // A small picture tinted or faded the same way frame after frame (the touch buttons)
+        // is kept with its tint in its pixels: the software renderer's tinted blend costs
+        // several times its plain one.
+        Uint8 r = 255, g = 255, b = 255;
+        SDL_GetTextureColorMod(p.texture, &r, &g, &b);
+        const uint32_t tint = (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | alpha;
+        const bool bake = tint != 0xffffffffu && src.w * src.h <= kBakeMaxPixels;
+        if (flipX || !oneToOne || bake) {
+            // Whole pixels cut towards zero, as the software renderer places a copy: a picture
+            // wholly in view comes out as it did stretched.
+            const int w = oneToOne ? src.w : static_cast<int>(dst.w), h = oneToOne ? src.h : static_cast<int>(dst.h);
+            if (const Picture* q = prepared(p, src, w, h, flipX, bake ? tint : 0xffffffffu)) {
+                SDL_SetTextureColorMod(q->texture, bake ? 255 : r, bake ? 255 : g, bake ? 255 : b);
+                SDL_SetTextureAlphaMod(q->texture, bake ? 255 : alpha);
+                drawPicture(
+                    *q, SDL_Rect{0, 0, w, h},
+                    SDL_FRect{std::trunc(dst.x), std::trunc(dst.y), static_cast<float>(w), static_cast<float>(h)},
+                    false, bake ? 255 : alpha);
+                return;
+            }
         }
     }
     if (p.cells.empty() || flipX || !oneToOne) {
@@ -464,30 +481,24 @@ void Renderer::drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRec
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
 }
 
-namespace {
-// A prepared copy is made only for a size asked for on two frames (a size that changes every
-// frame is drawn as it comes) and freed when it has not been drawn for a while.
-constexpr uint64_t kPreparedKeepFrames = 120;
-constexpr int64_t kPreparedMaxPixels = 12 << 20;  // all of them together: 48 MiB
-constexpr int kPreparedMaxSide = 4096;
-}  // namespace
-
-const Renderer::Picture* Renderer::prepared(const Picture& p, const SDL_Rect& src, int w, int h, bool flipX) {
+const Renderer::Picture* Renderer::prepared(const Picture& p, const SDL_Rect& src, int w, int h, bool flipX,
+                                            uint32_t tint) {
     if (w <= 0 || h <= 0 || w > kPreparedMaxSide || h > kPreparedMaxSide) return nullptr;
-    const PreparedKey key{p.texture, src.x, src.y, src.w, src.h, w, h, flipX};
+    const PreparedKey key{p.texture, src.x, src.y, src.w, src.h, w, h, flipX, tint};
     auto [it, added] = prepared_.try_emplace(key);
     Prepared& e = it->second;
-    if (added) e.asked = frame_;
+    if (e.used != frame_) ++e.frames;
     e.used = frame_;
     if (e.picture.texture) return &e.picture;
     const int64_t pixels = static_cast<int64_t>(w) * h;
-    if (e.asked == frame_ || preparedPixels_ + pixels > kPreparedMaxPixels) return nullptr;
+    // A fade changes the tint every frame or two: only a tint held for three frames is kept.
+    if (e.frames < (tint == 0xffffffffu ? 2 : 3) || preparedPixels_ + pixels > kPreparedMaxPixels) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Texture* back = SDL_GetRenderTarget(renderer_);
     bool ok = t && s && SDL_SetRenderTarget(renderer_, t) == 0;
     if (ok) {
-        // The picture's own pixels, alpha and all, untinted: the tint is applied when drawn.
+        // The picture's own pixels, alpha and all, untinted: the tint goes on below or when drawn.
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
@@ -506,16 +517,29 @@ const Renderer::Picture* Renderer::prepared(const Picture& p, const SDL_Rect& sr
         SDL_SetTextureAlphaMod(p.texture, a);
     }
     SDL_SetRenderTarget(renderer_, back);
-    if (ok) {
-        e.picture.texture = t;
+    if (t) SDL_DestroyTexture(t);
+    if (ok && tint != 0xffffffffu) {
+        // Each channel times the tint's over 255, as the renderer tints a copy.
+        const uint32_t mul[4] = {tint & 0xff, tint >> 24, (tint >> 16) & 0xff, (tint >> 8) & 0xff};  // a, r, g, b
+        for (int y = 0; y < h; ++y) {
+            auto* row =
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+            for (int x = 0; x < w; ++x) {
+                const uint32_t c = row[x];
+                row[x] = (((c >> 24) * mul[0] / 255) << 24) | ((((c >> 16) & 0xff) * mul[1] / 255) << 16) |
+                         ((((c >> 8) & 0xff) * mul[2] / 255) << 8) | ((c & 0xff) * mul[3] / 255);
+            }
+        }
+    }
+    SDL_Texture* kept = ok ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    if (kept) {
+        e.picture.texture = kept;
         e.picture.w = w;
         e.picture.h = h;
         e.picture.own = true;
         classify(e.picture, s);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(kept, SDL_BLENDMODE_BLEND);
         preparedPixels_ += pixels;
-    } else if (t) {
-        SDL_DestroyTexture(t);
     }
     if (s) SDL_FreeSurface(s);
     return e.picture.texture ? &e.picture : nullptr;

@@ -75,7 +75,10 @@ private:
         bool opaque = false;  // no transparent pixel at all
     };
     static void classify(Picture& p, const SDL_Surface* s);
-    const Picture* prepared(const Picture& p, const SDL_Rect& src, int w, int h, bool flipX);
+    /// The part `src` of `p` drawn at w by h, mirrored when `flipX`, times `tint` (red, green,
+    /// blue, alpha from the top byte; all ones: untinted); none until it has been asked for on
+    /// enough frames.
+    const Picture* prepared(const Picture& p, const SDL_Rect& src, int w, int h, bool flipX, uint32_t tint);
     void dropPrepared();
     bool clipToTarget(SDL_Rect& src, SDL_FRect& dst, bool flipX) const;
     void drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, uint8_t alpha);
@@ -135,12 +138,13 @@ private:
         int x, y, w, h;  // the part of it
         int toW, toH;    // the size it is drawn at
         bool flipX;
+        uint32_t tint;  // in its pixels: red, green, blue, alpha
         auto operator<=>(const PreparedKey&) const = default;
     };
     struct Prepared {
-        Picture picture;     // its own texture once made
-        uint64_t asked = 0;  // the frame it was first asked for
-        uint64_t used = 0;   // the last frame it was drawn
+        Picture picture;    // its own texture once made
+        int frames = 0;     // how many frames it was asked for
+        uint64_t used = 0;  // the last frame it was drawn
     };
     std::map<PreparedKey, Prepared> prepared_;
     int64_t preparedPixels_ = 0;
