@@ -43,6 +43,47 @@ b2AABB worldBox(const Collider& c, Vec3 p) {
     return box;
 }
 
+b2AABB toAABB(const float (&b)[4]) {
+    b2AABB box;
+    box.lowerBound.Set(b[0], b[1]);
+    box.upperBound.Set(b[2], b[3]);
+    return box;
+}
+
+// The tree's own rule for the box it keeps around a proxy that does not move on its own: the
+// box grown by the margin when the proxy is made, and again when the box leaves it or the kept
+// box has grown too large around it.
+void fatBoxAtCreation(const float (&box)[4], float (&fat)[4]) {
+    const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+    const b2AABB b = toAABB(box);
+    const b2Vec2 lo = b.lowerBound - r, hi = b.upperBound + r;
+    fat[0] = lo.x;
+    fat[1] = lo.y;
+    fat[2] = hi.x;
+    fat[3] = hi.y;
+}
+
+// True when the kept box changed.
+bool fatBoxAfterMove(const float (&box)[4], float (&fat)[4]) {
+    const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+    const b2AABB b = toAABB(box);
+    b2AABB grown;
+    grown.lowerBound = b.lowerBound - r;
+    grown.upperBound = b.upperBound + r;
+    const b2AABB kept = toAABB(fat);
+    if (kept.Contains(b)) {
+        b2AABB huge;
+        huge.lowerBound = grown.lowerBound - 4.0f * r;
+        huge.upperBound = grown.upperBound + 4.0f * r;
+        if (huge.Contains(kept)) return false;
+    }
+    fat[0] = grown.lowerBound.x;
+    fat[1] = grown.lowerBound.y;
+    fat[2] = grown.upperBound.x;
+    fat[3] = grown.upperBound.y;
+    return true;
+}
+
 b2BodyType bodyType(const std::string& t) {
     if (t == "static") return b2_staticBody;
     if (t == "kinematic") return b2_kinematicBody;
@@ -51,7 +92,10 @@ b2BodyType bodyType(const std::string& t) {
 
 }  // namespace
 
-Physics::Physics() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))), tree_(std::make_unique<b2DynamicTree>()) {}
+Physics::Physics()
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+      triggerTree_(std::make_unique<b2DynamicTree>()),
+      solidTree_(std::make_unique<b2DynamicTree>()) {}
 
 Physics::~Physics() = default;
 
@@ -76,7 +120,7 @@ void Physics::removeCollider(Collider* c) {
     auto found = colliderIndex_.find(c);
     if (found == colliderIndex_.end()) return;
     ColliderRec& rec = colliders_[found->second];
-    if (rec.proxy >= 0) tree_->DestroyProxy(rec.proxy);
+    dropProxy(rec);
     if (rec.fixture && rec.fixtureBody) rec.fixtureBody->DestroyFixture(rec.fixture);
     if (rec.ownBody) world_->DestroyBody(rec.ownBody);
     serialIndex_.erase(rec.serial);
@@ -130,6 +174,7 @@ Physics::BodyRec* Physics::bodyRec(const PhysicsBody* b) {
 
 void Physics::compact() {
     if (goneColliders_ > 64 && goneColliders_ * 2 > colliders_.size()) {
+        placeQueuedSolids();  // the queue names places in colliders_
         std::erase_if(colliders_, [](const ColliderRec& r) { return !r.collider; });
         colliderIndex_.clear();
         serialIndex_.clear();
@@ -261,6 +306,36 @@ void Physics::testPair(const ColliderRec& querying, const ColliderRec& other) {
     }
 }
 
+void Physics::dropProxy(ColliderRec& rec) {
+    if (rec.proxy < 0) return;
+    (rec.proxyInTriggers ? *triggerTree_ : *solidTree_).DestroyProxy(rec.proxy);
+    rec.proxy = -1;
+}
+
+// Puts the proxy in the tree of its kind, holding at least the collider's fat box.
+void Physics::placeProxy(ColliderRec& rec) {
+    const bool trigger = rec.placement.trigger;
+    if (rec.proxy >= 0 && rec.proxyInTriggers != trigger) dropProxy(rec);
+    b2DynamicTree& tree = trigger ? *triggerTree_ : *solidTree_;
+    const b2AABB fat = toAABB(rec.fat);
+    if (rec.proxy < 0) {
+        rec.proxy = tree.CreateProxy(fat, reinterpret_cast<void*>(static_cast<uintptr_t>(rec.serial)));
+        rec.proxyInTriggers = trigger;
+    } else {
+        tree.MoveProxy(rec.proxy, fat, b2Vec2(0.0f, 0.0f));
+    }
+}
+
+void Physics::placeQueuedSolids() {
+    for (const uint32_t i : solidsToPlace_) {
+        ColliderRec& rec = colliders_[i];
+        if (!rec.queued) continue;
+        rec.queued = false;
+        if (rec.collider && rec.hasBox && !rec.placement.trigger) placeProxy(rec);
+    }
+    solidsToPlace_.clear();
+}
+
 bool Physics::changedNow(uint32_t serial) const {
     auto found = serialIndex_.find(serial);
     if (found == serialIndex_.end()) return true;  // it left
@@ -269,49 +344,46 @@ bool Physics::changedNow(uint32_t serial) const {
 }
 
 // Every pair of the changed collider colliders_[index] that the full test would look at: a
-// trigger queries with its own box and meets every other collider whose tree box it touches,
-// of two triggers only the one that joined first asks; the exact shapes decide.
+// trigger asks with its own box and meets every other collider whose fat box it touches, of two
+// triggers only the one that joined first asks; the exact shapes decide. The trees only narrow
+// down the candidates: the fat boxes kept here say which pairs are looked at.
 void Physics::findContacts(uint32_t index) {
     const ColliderRec& self = colliders_[index];
     const Collider& mine = *self.collider;
     struct Query {
         Physics* physics;
         const ColliderRec* self;
-        bool asking;  // self asks with its own box; otherwise others ask against self's tree box
-        b2AABB selfTreeBox;
+        b2DynamicTree* tree;
+        bool asking;  // self asks with its own box; otherwise triggers ask against self's fat box
+        b2AABB selfBox, selfFat;
         bool QueryCallback(int32 proxy) {
-            const auto serial = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(physics->tree_->GetUserData(proxy)));
+            const auto serial = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tree->GetUserData(proxy)));
             if (serial == self->serial) return true;
             auto it = physics->serialIndex_.find(serial);
             if (it == physics->serialIndex_.end()) return true;
             const ColliderRec& other = physics->colliders_[it->second];
-            const Collider& a = *self->collider;
-            const Collider& b = *other.collider;
-            if (&a.object() == &b.object()) return true;
+            if (other.object == self->object) return true;
             if (asking) {
-                if (b.trigger && other.serial < self->serial) return true;  // the other one asks
+                if (other.placement.trigger && other.serial < self->serial) return true;  // the other one asks
+                if (!b2TestOverlap(toAABB(other.fat), selfBox)) return true;
                 physics->testPair(*self, other);
             } else {
-                if (!b.trigger || (a.trigger && other.serial > self->serial)) return true;
-                b2AABB otherBox;
-                otherBox.lowerBound.Set(other.box[0], other.box[1]);
-                otherBox.upperBound.Set(other.box[2], other.box[3]);
-                if (!b2TestOverlap(otherBox, selfTreeBox)) return true;
+                if (self->placement.trigger && other.serial > self->serial) return true;
+                if (!b2TestOverlap(toAABB(other.box), selfFat)) return true;
                 physics->testPair(other, *self);
             }
             return true;
         }
     };
-    const b2AABB fat = tree_->GetFatAABB(self.proxy);
+    const b2AABB box = toAABB(self.box), fat = toAABB(self.fat);
     if (mine.trigger) {
-        Query q{this, &self, true, fat};
-        b2AABB box;
-        box.lowerBound.Set(self.box[0], self.box[1]);
-        box.upperBound.Set(self.box[2], self.box[3]);
-        tree_->Query(&q, box);
+        Query triggers{this, &self, triggerTree_.get(), true, box, fat};
+        triggerTree_->Query(&triggers, box);
+        Query solids{this, &self, solidTree_.get(), true, box, fat};
+        solidTree_->Query(&solids, box);
     }
-    Query q{this, &self, false, fat};
-    tree_->Query(&q, fat);
+    Query asked{this, &self, triggerTree_.get(), false, box, fat};
+    triggerTree_->Query(&asked, fat);
 }
 
 const std::vector<TriggerEvent>& Physics::step(double dt) {
@@ -326,13 +398,14 @@ const std::vector<TriggerEvent>& Physics::step(double dt) {
     // the last step is noted, as only its pairs can start or end touching.
     ++steps_;
     changed_.clear();
+    bool triggerChanged = false;
     for (uint32_t i = 0; i < colliders_.size(); ++i) {
         ColliderRec& rec = colliders_[i];
         if (!rec.collider) continue;
         const Collider& c = *rec.collider;
         if (!live(rec)) {
-            if (rec.proxy >= 0) tree_->DestroyProxy(rec.proxy);
-            rec.proxy = -1;
+            dropProxy(rec);
+            rec.hasBox = false;
             if (rec.wasLive) {
                 rec.wasLive = false;
                 rec.changedAt = steps_;
@@ -343,21 +416,37 @@ const std::vector<TriggerEvent>& Physics::step(double dt) {
         const Placement now{p.x, p.y, c.offset.x, c.offset.y, c.size.x, c.size.y, c.radius, c.isCircle(), c.trigger};
         const b2AABB box = worldBox(c, p);
         const float boxArray[4] = {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y};
-        if (rec.proxy < 0) {
-            rec.proxy = tree_->CreateProxy(box, reinterpret_cast<void*>(static_cast<uintptr_t>(rec.serial)));
-            std::copy(boxArray, boxArray + 4, rec.box);
+        bool place = false;
+        if (!rec.hasBox) {
+            fatBoxAtCreation(boxArray, rec.fat);
+            rec.hasBox = true;
+            place = true;
         } else if (!std::equal(boxArray, boxArray + 4, rec.box)) {
-            // The same box again would leave the tree as it is: skip the call.
-            tree_->MoveProxy(rec.proxy, box, b2Vec2(0.0f, 0.0f));
-            std::copy(boxArray, boxArray + 4, rec.box);
+            place = fatBoxAfterMove(boxArray, rec.fat);
         }
+        std::copy(boxArray, boxArray + 4, rec.box);
         if (!rec.wasLive || !(now == rec.placement)) {
             rec.changedAt = steps_;
             changed_.push_back(i);
+            if (now.trigger) triggerChanged = true;
+            if (now.trigger != rec.placement.trigger) place = true;
         }
         rec.wasLive = true;
         rec.placement = now;
+        if (!place) continue;
+        if (now.trigger) {
+            placeProxy(rec);
+            continue;
+        }
+        // The triggers' tree holds exactly the live triggers; a solid may wait for its place.
+        if (rec.proxyInTriggers) dropProxy(rec);
+        if (!rec.queued) {
+            rec.queued = true;
+            solidsToPlace_.push_back(i);
+        }
     }
+    // Only a trigger that changed looks into the solids' tree.
+    if (triggerChanged) placeQueuedSolids();
 
     // Narrow phase, for the pairs of what changed (with at least one trigger).
     found_.clear();

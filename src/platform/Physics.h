@@ -68,15 +68,22 @@ private:
         Collider* collider = nullptr;         // nullptr: it left, the entry goes at the next compaction
         const SceneObject* object = nullptr;  // the collider's object, which outlives it
         uint32_t serial = 0;
-        int proxy = -1;             // in the trigger tree, while live
-        b2Body* ownBody = nullptr;  // static body for a solid collider without a physics body
+        int proxy = -1;                // in the tree of triggers or of solids, while live
+        bool proxyInTriggers = false;  // which of the two trees holds the proxy
+        bool hasBox = false;           // live at the last step: box and fat hold
+        bool queued = false;           // in solidsToPlace_
+        b2Body* ownBody = nullptr;     // static body for a solid collider without a physics body
         b2Fixture* fixture = nullptr;
         b2Body* fixtureBody = nullptr;
         float fixtureShape[5] = {0, 0, 0, 0, 0};  // what the fixture was built from
         bool wasLive = false;                     // live at the last step
         Placement placement;                      // at the last step, while live
-        float box[4] = {0, 0, 0, 0};              // the box last given to the tree
-        uint64_t changedAt = 0;                   // the step at which it last changed
+        float box[4] = {0, 0, 0, 0};              // the exact box at the last step
+        // The enlarged box the tree keeps for it, made by the tree's own rule: as long as the box
+        // stays inside it the proxy need not move. Kept here, so that which pairs are looked at
+        // does not depend on when a tree was brought up to date.
+        float fat[4] = {0, 0, 0, 0};
+        uint64_t changedAt = 0;  // the step at which it last changed
     };
     struct BodyRec {
         PhysicsBody* body = nullptr;  // nullptr: it left, the entry goes at the next compaction
@@ -94,6 +101,9 @@ private:
     void readBack();
     void compact();
     void findContacts(uint32_t index);
+    void placeProxy(ColliderRec& rec);
+    void dropProxy(ColliderRec& rec);
+    void placeQueuedSolids();
     void testPair(const ColliderRec& querying, const ColliderRec& other);
     bool changedNow(uint32_t serial) const;
     static bool live(const ColliderRec& rec);
@@ -103,7 +113,11 @@ private:
 
     Vec2 gravity_{0.0f, 0.0f};
     std::unique_ptr<b2World> world_;
-    std::unique_ptr<b2DynamicTree> tree_;
+    // Live colliders by their fat boxes, triggers and solids apart: a solid only ever meets
+    // triggers, and the solids' tree is brought up to date only when a changed trigger asks.
+    std::unique_ptr<b2DynamicTree> triggerTree_;
+    std::unique_ptr<b2DynamicTree> solidTree_;
+    std::vector<uint32_t> solidsToPlace_;
     // In order of joining (the order fixtures are made in); those that left stay as gaps
     // until they are the larger part, so leaving costs no shift of the rest.
     std::vector<ColliderRec> colliders_;
