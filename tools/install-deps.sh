@@ -9,11 +9,15 @@ packages=(
   # fuzzing (only the fuzz command uses them)
   clang libclang-rt-14-dev
   # the window front end
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libfontconfig-dev fonts-dejavu-core
+  # the window tests read the screenshots back
+  libsdl2-image-dev
   # the pictures: SVG sources rendered to PNG by the build, and their generator
   librsvg2-bin python3
   # window tests without a display
   xvfb xauth
+  # peak memory of a whole run (bench/README.md)
+  time
   # the screenshots of docs/screens.md (tools/screens.py; not the test command)
   imagemagick
   # the save file's interoperability test

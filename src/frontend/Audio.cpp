@@ -1,9 +1,9 @@
 #include "frontend/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -31,34 +31,43 @@ Audio::Audio(std::string dataDir) : dataDir_(std::move(dataDir)) {
     // Without a device the subsystem stays up until the end all the same: shutting it down
     // waits for its device watcher (a tenth of a second) and would delay the first frame.
     subsystem_ = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return;
-    Mix_AllocateChannels(kChannels);
-    open_ = true;
+    mixer_ = std::make_unique<Mixer>(kChannels);
+    open_ = mixer_->open();
 }
 
 Audio::~Audio() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        for (auto& [name, c] : chunks_)
-            if (c) Mix_FreeChunk(c);
-        Mix_CloseAudio();
-    }
+    mixer_.reset();  // the device closed before the sounds it plays are freed
+    chunks_.clear();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* Audio::chunk(const std::string& clip) {
-    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-    Mix_Chunk* c = nullptr;
+const Mixer::Sound* Audio::chunk(const std::string& clip, bool& waiting) {
+    waiting = false;
+    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second.get();
+    std::unique_ptr<Mixer::Sound> c;
     // A WAV file of that name under data/sounds/ wins over the synthesised recipe.
     const std::string file = dataDir_ + "/sounds/" + clip + ".wav";
     std::error_code ec;
-    if (Engine::isValidSceneName(clip) && std::filesystem::is_regular_file(file, ec)) c = Mix_LoadWAV(file.c_str());
+    if (Engine::isValidSceneName(clip) && std::filesystem::is_regular_file(file, ec)) c = mixer_->loadFile(file);
     if (!c) {
-        const std::vector<uint8_t> bytes = synth::wav(synth::clip(clip));
-        c = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        std::vector<uint8_t> bytes;
+        if (synth::kind(clip) == synth::Kind::Music) {
+            // A piece of music takes a few hundred milliseconds to synthesise: on a worker,
+            // so that no frame waits for it; it starts a little late instead.
+            auto [it, fresh] = making_.try_emplace(clip);
+            if (fresh) it->second = std::async(std::launch::async, [clip] { return synth::wav(synth::clip(clip)); });
+            if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                waiting = true;
+                return nullptr;
+            }
+            bytes = it->second.get();
+            making_.erase(it);
+        } else {
+            bytes = synth::wav(synth::clip(clip));
+        }
+        c = mixer_->loadBytes(bytes.data(), bytes.size());
     }
-    chunks_[clip] = c;
-    return c;
+    return (chunks_[clip] = std::move(c)).get();
 }
 
 void Audio::sync(Engine& engine) {
@@ -67,8 +76,8 @@ void Audio::sync(Engine& engine) {
     bool speaking = false;
     for (auto& [key, v] : voices_) {
         v.seen = false;
-        if (static_cast<synth::Kind>(v.kind) == synth::Kind::Speech && v.channel >= 0 && Mix_Playing(v.channel) &&
-            Mix_GetChunk(v.channel) == v.chunk)
+        if (static_cast<synth::Kind>(v.kind) == synth::Kind::Speech && v.channel >= 0 &&
+            mixer_->playing(v.channel, v.chunk))
             speaking = true;
     }
     for (Component* comp : engine.sceneOrder()) {
@@ -78,24 +87,25 @@ void Audio::sync(Engine& engine) {
         auto [it, fresh] = voices_.try_emplace(key);
         Voice& v = it->second;
         v.seen = true;
-        const bool ours = v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk;
+        const bool ours = mixer_->playing(v.channel, v.chunk);
         if (s->playing) {
-            if (fresh || v.plays != s->plays) {
-                if (ours) Mix_HaltChannel(v.channel);
-                v.chunk = chunk(s->clip);
+            if (fresh || v.plays != s->plays || v.waiting) {
+                if (ours) mixer_->halt(v.channel);
+                v.chunk = chunk(s->clip, v.waiting);
                 v.kind = static_cast<int>(synth::kind(s->clip));
-                v.channel = v.chunk ? Mix_PlayChannel(-1, v.chunk, s->loop ? -1 : 0) : -1;
+                v.channel = mixer_->play(v.chunk, s->loop);
                 v.plays = s->plays;
             }
             if (v.channel >= 0) {
                 const float volume =
                     mixVolume(s->volume, s->mute, v.kind, settings.musicVolume, settings.effectsVolume, speaking);
-                Mix_Volume(v.channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+                mixer_->volume(v.channel, static_cast<int>(std::lround(volume * Mixer::kMaxVolume)));
             }
         } else {
-            if (ours) Mix_HaltChannel(v.channel);
+            if (ours) mixer_->halt(v.channel);
             v.channel = -1;
             v.plays = s->plays;
+            v.waiting = false;
         }
     }
     for (auto it = voices_.begin(); it != voices_.end();) {
@@ -104,7 +114,7 @@ void Audio::sync(Engine& engine) {
             continue;
         }
         const Voice& v = it->second;
-        if (v.channel >= 0 && Mix_Playing(v.channel) && Mix_GetChunk(v.channel) == v.chunk) Mix_HaltChannel(v.channel);
+        if (mixer_->playing(v.channel, v.chunk)) mixer_->halt(v.channel);
         it = voices_.erase(it);
     }
 }

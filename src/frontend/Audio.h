@@ -5,11 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
-struct Mix_Chunk;
+#include "frontend/Mixer.h"
 
 namespace umbral {
 
@@ -28,21 +31,27 @@ public:
 
     [[nodiscard]] bool open() const { return open_; }
     void sync(Engine& engine);
+    /// How many channels sound now.
+    [[nodiscard]] int playingCount() const { return mixer_ ? mixer_->playingCount() : 0; }
 
 private:
-    Mix_Chunk* chunk(const std::string& clip);
+    /// The clip's sound, or null while it is still being made (music, on a worker).
+    const Mixer::Sound* chunk(const std::string& clip, bool& waiting);
 
     struct Voice {
         int channel = -1;
         int plays = 0;
-        Mix_Chunk* chunk = nullptr;
+        const Mixer::Sound* chunk = nullptr;
         bool seen = false;
-        int kind = 0;  // synth::Kind of the clip
+        int kind = 0;          // synth::Kind of the clip
+        bool waiting = false;  // played before its clip was made: starts when it is
     };
     std::string dataDir_;
     bool open_ = false;
     bool subsystem_ = false;
-    std::map<std::string, Mix_Chunk*> chunks_;
+    std::unique_ptr<Mixer> mixer_;
+    std::map<std::string, std::unique_ptr<Mixer::Sound>> chunks_;
+    std::map<std::string, std::future<std::vector<uint8_t>>> making_;  // WAV bytes, made on workers
     std::map<std::tuple<uint32_t, uint32_t, uint16_t>, Voice> voices_;
 };
 

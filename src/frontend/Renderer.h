@@ -74,7 +74,7 @@ private:
         int cellsX = 0;
         bool opaque = false;  // no transparent pixel at all
     };
-    static void classify(Picture& p, const SDL_Surface* s);
+    static void classify(Picture& p, const uint32_t* pixels, int pitch, int w, int h);
     /// The part `src` of `p` drawn at w by h, mirrored when `flipX`, times `tint` (red, green,
     /// blue, alpha from the top byte; all ones: untinted); none until it has been asked for on
     /// enough frames.
@@ -87,7 +87,6 @@ private:
     const Picture* picture(const std::string& file);
     std::string pathOf(const std::string& file) const;
     void dropPictures();
-    std::vector<SDL_Surface*> decodeAll(const std::vector<std::string>& files) const;
     void paint(const view::Item& item, const view::Frame& frame);
     void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, bool flipX = false, bool flipY = false);
     /// A texture of this size from the cache, made on first use: drawn into, or written on the

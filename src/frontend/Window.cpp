@@ -1,7 +1,6 @@
 #include "frontend/Window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <sys/resource.h>
@@ -9,16 +8,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -42,13 +44,12 @@ constexpr double kFrame = 1.0 / 60.0;
 
 // SDL and its helper libraries, shut down in reverse order whatever happens.
 struct Libraries {
-    bool sdl = false, ttf = false, img = false;
+    bool sdl = false, ttf = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     ~Libraries() {
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        if (img) IMG_Quit();
         if (ttf) TTF_Quit();
         if (sdl) SDL_Quit();
     }
@@ -240,6 +241,45 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     Libraries lib;
+    // What needs no window is made meanwhile on another thread: the font looked up, the engine
+    // built and the first scene loaded, while this one waits on the display. Nothing else
+    // touches them until it is joined; its log lines are held until then.
+    EngineOptions eo;
+    eo.dataDir = options.dataDir;
+    eo.saveDir = options.saveDir;
+    if (eo.saveDir.empty()) eo.saveDir = platform::preferencePath();
+    if (eo.saveDir.empty()) eo.saveDir = defaultSaveDir();
+    eo.seed = options.seed;
+    eo.sceneDirs = options.sceneDirs;
+    Registry registry;
+    std::optional<Engine> made;
+    std::string fontFile, loadError;
+    std::vector<std::string> heldLog;
+    std::thread prepare([&] {
+        try {
+            fontFile = platform::fontFile(wo.font);
+            registerAllClasses(registry);
+            Engine& e = made.emplace(registry, eo);
+            e.log().setSink([&heldLog](const std::string& line) { heldLog.push_back(line); });
+            e.setWebOpener(std::make_unique<platform::SdlWebOpener>());
+            e.settings().forceFps(options.showFps);
+            e.loadSceneNow(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
+        } catch (const std::exception& ex) {
+            loadError = printable(ex.what(), kMaxMessageBytes);
+        }
+    });
+    struct Joined {
+        std::thread& t;
+        ~Joined() {
+            if (t.joinable()) t.join();
+        }
+    } joined{prepare};
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Opening the display parses the locale's whole compose table for typed text (a fifth of
+    // the start-up under X11); the game reads keys, never typed text. Unset again once the
+    // display is open, so that a browser started from the game composes as usual.
+    const bool composeless = !SDL_getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return noDisplay(err, SDL_GetError());
     // Controllers are welcome but not needed.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -252,6 +292,9 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         return noDisplay(err, "no X11 or Wayland display found");
     lib.window = SDL_CreateWindow("Umbral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wo.width, wo.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (composeless) unsetenv("XCOMPOSEFILE");
+#endif
     if (!lib.window) return noDisplay(err, SDL_GetError());
     lib.renderer = makeRenderer(lib.window);
     if (!lib.renderer) {
@@ -263,35 +306,23 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         return 3;
     }
     lib.ttf = true;
-    IMG_Init(IMG_INIT_PNG);
-    lib.img = true;
 
-    Renderer renderer(lib.window, lib.renderer, options.dataDir, platform::fontFile(wo.font));
+    prepare.join();
+    for (const std::string& line : heldLog) err << "log: " << line << '\n';
+    if (made) made->log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
+    Renderer renderer(lib.window, lib.renderer, options.dataDir, fontFile);
     if (!renderer.error().empty()) {
         err << "error: " << renderer.error() << " (give one with --font FILE or UMBRAL_FONT)\n";
         return 3;
     }
-    Audio audio(options.dataDir);
-
-    Registry registry;
-    registerAllClasses(registry);
-    EngineOptions eo;
-    eo.dataDir = options.dataDir;
-    eo.saveDir = options.saveDir;
-    if (eo.saveDir.empty()) eo.saveDir = platform::preferencePath();
-    if (eo.saveDir.empty()) eo.saveDir = defaultSaveDir();
-    eo.seed = options.seed;
-    eo.sceneDirs = options.sceneDirs;
-    Engine engine(registry, eo);
-    engine.log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
-    engine.setWebOpener(std::make_unique<platform::SdlWebOpener>());
-    engine.settings().forceFps(options.showFps);
-    try {
-        engine.loadSceneNow(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
-    } catch (const std::exception& e) {
-        err << "error: " << printable(e.what(), kMaxMessageBytes) << '\n';
+    if (!loadError.empty() || !made) {
+        err << "error: " << loadError << '\n';
         return 1;
     }
+    Engine& engine = *made;
+    // Sound starts after the first frame is shown: opening the device costs several
+    // milliseconds the first picture need not wait for.
+    std::optional<Audio> audio;
 
     Controls controls;
     std::string preparedScene;
@@ -413,8 +444,9 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
             SDL_SetWindowFullscreen(lib.window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             fullScreen = want;
         }
-        audio.sync(engine);
+        if (audio) audio->sync(engine);
         renderer.show(shown);
+        if (!audio) audio.emplace(options.dataDir);
         if (shotFrames.count(frame)) {
             std::string why;
             if (!renderer.screenshot(shotName(frame), why)) {

@@ -1,8 +1,14 @@
 // The synthesiser and the mix: clip names land in the right kind, every composed piece loops
 // without a click at the seam, and the player's volumes and the ducking under a voice apply.
+#include <SDL.h>
+
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <thread>
 
 #include "Harness.h"
+#include "SoundSource.h"
 #include "frontend/Audio.h"
 #include "frontend/Synth.h"
 
@@ -51,6 +57,38 @@ TEST(Audio, TheSettingsScaleEachKindAndMusicStepsBackUnderAVoice) {
     EXPECT_FLOAT_EQ(mixVolume(0.5f, false, effect, 0.8f, 0.3f, true), 0.15f);
     EXPECT_FLOAT_EQ(mixVolume(1.0f, true, effect, 1.0f, 1.0f, false), 0.0f);
     EXPECT_FLOAT_EQ(mixVolume(3.0f, false, effect, 1.0f, 2.0f, false), 1.0f);
+}
+
+// Music takes a few hundred milliseconds to synthesise, so it is made on a worker while frames
+// go on: the source starts once its piece is ready, and one stopped meanwhile never starts.
+TEST(Audio, MusicStartsOnceMadeUnlessStoppedMeanwhile) {
+    const char* had = std::getenv("SDL_AUDIODRIVER");
+    const std::string before = had ? had : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    TestGame g(R"({"objects": [
+        {"name": "Menu", "components": [{"type": "SoundSource", "fields": {"clip": "musica_menu", "loop": true, "playOnStart": true}}]},
+        {"name": "Boss", "components": [{"type": "SoundSource", "fields": {"clip": "musica_boss", "loop": true, "playOnStart": true}}]},
+        {"name": "Click", "components": [{"type": "SoundSource", "fields": {"clip": "click", "loop": true, "playOnStart": true}}]}]})");
+    g.frames(1);
+    {
+        Audio audio(sourceData());
+        ASSERT_TRUE(audio.open()) << SDL_GetError();
+        audio.sync(g.engine());
+        EXPECT_EQ(audio.playingCount(), 1) << "an effect plays at once";
+        g.get<SoundSource>("Boss")->Stop();
+        for (int i = 0; i < 2000 && audio.playingCount() < 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            audio.sync(g.engine());
+        }
+        EXPECT_EQ(audio.playingCount(), 2) << "the menu's music started, the stopped boss theme did not";
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        audio.sync(g.engine());
+        EXPECT_EQ(audio.playingCount(), 2);
+    }
+    if (had)
+        setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

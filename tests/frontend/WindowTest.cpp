@@ -263,6 +263,44 @@ TEST(Window, StretchedPicturesLookTheSameDrawnFromTheirKeptCopies) {
     EXPECT_LE(worst, 2) << "the street layer, half out of view, changed once drawn from its kept copy";
 }
 
+// A picture that cannot be read (cut short, or not a picture behind a PNG's header) is drawn as
+// its sprite's rectangle, and the readable one beside it as itself.
+TEST(Window, UnreadablePicturesAreDrawnAsTheirRectangles) {
+    TempDir dir;
+    const std::string door = slurp(sourceData() + "/art/props/door.png");
+    ASSERT_GT(door.size(), 200u) << "the pictures are made by the build";
+    dir.write("data/art/cut.png", door.substr(0, door.size() / 2));
+    dir.write("data/art/junk.png", door.substr(0, 33) + std::string(600, 'x'));
+    dir.write("data/art/door.png", door);
+    auto sprite = [](const char* name, float x, const char* image, const char* colour) {
+        return nlohmann::json{
+            {"name", name},
+            {"position", {x, 0}},
+            {"components",
+             {{{"type", "Sprite"}, {"fields", {{"image", image}, {"size", {2, 1.6}}, {"color", colour}}}}}}};
+    };
+    const nlohmann::json scene{
+        {"objects",
+         {sprite("Cut", -3, "art/cut.png", "#ff0000"), sprite("Junk", 0, "art/junk.png", "#00ff00"),
+          sprite("Door", 3, "art/door.png", "#ffffff")}}};
+    dir.write("scenes/Pictures.json", scene.dump());
+    const std::string shot = dir.path() + "/shot.png";
+    const std::string cmd =
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '" + std::string(UMBRAL_BINARY) + "' --data '" +
+        dir.path() + "/data' --scene-dir '" + dir.path() + "/scenes' --save-dir '" + dir.path() +
+        "/save' --scene Pictures --frames 2 --screenshot '" + shot + "' > '" + dir.path() + "/out' 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << slurp(dir.path() + "/out");
+    const Picture p = load(shot);
+    ASSERT_EQ(p.w, 800);
+    auto at = [&](int x, int y) { return p.pixels[static_cast<size_t>(y * p.w + x)]; };
+    EXPECT_EQ(at(160, 200), 0xff0000u) << "the cut picture's rectangle";
+    EXPECT_EQ(at(400, 200), 0x00ff00u) << "the rectangle behind a damaged picture";
+    std::set<uint32_t> doorColours;
+    for (int y = 150; y < 250; ++y)
+        for (int x = 570; x < 710; ++x) doorColours.insert(at(x, y));
+    EXPECT_GT(doorColours.size(), 8u) << "the door is drawn as its picture, not as a white box";
+}
+
 TEST(Window, WithoutADisplayItSaysHowToRunHeadless) {
     const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 '" +
                             std::string(UMBRAL_BINARY) + "' --data '" + sourceData() + "' > /dev/null 2> nodisplay.err";
