@@ -266,6 +266,18 @@ BENCHMARK(BM_ScheduleAndDispatch)
     ->Complexity()
     ->Unit(benchmark::kMicrosecond);
 
+// What the frame itself costs in the row above, with n calls pending and none of them due.
+void BM_FrameWithNothingDue(benchmark::State& state) {
+    EngineOptions o;
+    o.saveDir = "/tmp/umbral-bench";
+    Engine engine(registry(), o);
+    engine.loadSceneText("Bench", R"({"objects": [{"name": "S", "components": [{"type": "Ticker"}]}]})", "bench");
+    auto* t = engine.findByPath("S").get()->getComponent<Ticker>();
+    for (int64_t i = 0; i < state.range(0); ++i) t->invoke("Tick", 1e6 + static_cast<double>(i));
+    for (auto _ : state) engine.runFrame(1.0 / 60.0);
+}
+BENCHMARK(BM_FrameWithNothingDue)->RangeMultiplier(100)->Range(100, 1000000)->Unit(benchmark::kMicrosecond);
+
 // The same with a bare priority queue: one push and one pop, n entries pending behind them.
 void BM_BareScheduleAndDispatch(benchmark::State& state) {
     BareObject target;

@@ -357,7 +357,7 @@ void Engine::destroy(ObjectRef ref, double delay) {
     SceneObject* o = ref.get();
     if (!o) return;
     if (delay > 0.0) {
-        pushTimer(Timer{time_.now_ + delay, timerSeq_++, ref, 0, nullptr, -1.0});
+        pushCall(*o, 0, nullptr, time_.now_ + delay, -1.0);
         return;
     }
     if (o->destroyRequested_) return;
@@ -415,48 +415,45 @@ void Engine::schedule(const Component& c, std::string_view method, double delay,
         log_.write("no method '" + std::string(method) + "' on " + c.class_->name + " for a delayed call");
         return;
     }
-    pushTimer(Timer{time_.now_ + std::max(delay, 0.0), timerSeq_++, c.object_, c.slot_, m, interval});
+    // A NaN would break the queue's order for every other call: it reads as "at once".
+    if (!(delay > 0.0)) delay = 0.0;
+    if (std::isnan(interval)) interval = 0.0;
+    if (SceneObject* o = object(c.object_)) pushCall(*o, c.slot_, m, time_.now_ + delay, interval);
+}
+
+void Engine::pushCall(SceneObject& o, uint16_t slot, const MethodInfo* m, double due, double interval) {
+    calls_.push(due, o.self_.index(), o.self_.generation(), slot, m, interval);
+    ++o.pendingTimers_;
 }
 
 void Engine::runTimers() {
-    const uint64_t limit = timerSeq_;  // calls scheduled from here on wait for the next frame
-    while (!timers_.empty()) {
-        const Timer& top = timers_.front();
-        if (top.due > time_.now_ + kDueSlack || top.seq >= limit) break;
-        const Timer t = popTimer();
-        if (!t.method) {
-            destroy(t.object);
+    const uint64_t limit = calls_.nextSeq();  // calls scheduled from here on wait for the next frame
+    CallQueue::Entry t;
+    double interval;
+    while (calls_.popDue(time_.now_ + kDueSlack, limit, t, interval)) {
+        SceneObject* o = liveObject(t.index, t.generation);
+        if (!o) {
+            --staleTimers_;  // its object is gone: the call went with it
             continue;
         }
-        Component* c = resolveComponent(t.object, t.slot);
-        if (!c) continue;  // its object is gone: the call went with it
-        if (t.interval >= 0.0)
-            pushTimer(Timer{t.due + t.interval, timerSeq_++, t.object, t.slot, t.method, t.interval});
+        --o->pendingTimers_;
+        if (!t.method) {
+            destroy(o->self_);
+            continue;
+        }
+        const uint16_t slot = t.slot();
+        if (slot >= o->components_.size()) continue;
+        Component* c = o->components_[slot].get();
+        if (!c) continue;
+        if (interval >= 0.0) pushCall(*o, slot, t.method, t.due() + interval, interval);
         callMethod(*c, *t.method, {});
     }
-}
-
-void Engine::pushTimer(const Timer& t) {
-    timers_.push_back(t);
-    std::push_heap(timers_.begin(), timers_.end(), std::greater<>());
-    ++t.object.get()->pendingTimers_;
-}
-
-Engine::Timer Engine::popTimer() {
-    std::pop_heap(timers_.begin(), timers_.end(), std::greater<>());
-    const Timer t = timers_.back();
-    timers_.pop_back();
-    if (SceneObject* o = t.object.get())
-        --o->pendingTimers_;
-    else
-        --staleTimers_;
-    return t;
+    calls_.endDispatch();
 }
 
 void Engine::compactTimers() {
-    if (staleTimers_ < 1024 || staleTimers_ * 2 < timers_.size()) return;
-    std::erase_if(timers_, [](const Timer& t) { return !t.object.get(); });
-    std::make_heap(timers_.begin(), timers_.end(), std::greater<>());
+    if (staleTimers_ < 1024 || staleTimers_ * 2 < calls_.size()) return;
+    calls_.eraseIf([this](const CallQueue::Entry& e) { return !liveObject(e.index, e.generation); });
     staleTimers_ = 0;
 }
 

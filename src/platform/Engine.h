@@ -37,6 +37,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "CallQueue.h"
 #include "Component.h"
 #include "Gui.h"
 #include "Handle.h"
@@ -149,7 +150,7 @@ public:
     void startRoutine(const Component& c, Routine routine);
     void stopRoutines(const Component& c);
     /// Delayed and repeating calls still to run (those of destroyed objects not counted).
-    [[nodiscard]] size_t pendingCalls() const { return timers_.size() - staleTimers_; }
+    [[nodiscard]] size_t pendingCalls() const { return calls_.size() - staleTimers_; }
     [[nodiscard]] size_t runningRoutines() const { return routines_.size(); }
     /// Runs a registered method now (buttons, the input script); routes exceptions to the log.
     void callMethod(Component& c, const MethodInfo& m, const std::string& arg);
@@ -208,15 +209,6 @@ private:
         std::unique_ptr<SceneObject> object;
         uint32_t generation = 1;
     };
-    struct Timer {
-        double due;
-        uint64_t seq;
-        ObjectRef object;
-        uint16_t slot;
-        const MethodInfo* method;  // nullptr: destroy the object
-        double interval;           // < 0: once
-        bool operator>(const Timer& o) const { return due != o.due ? due > o.due : seq > o.seq; }
-    };
     struct RoutineEntry {
         Routine::Handle handle;
         ObjectRef object;
@@ -243,8 +235,11 @@ private:
     void runStep();
     void deliver(const std::vector<TriggerEvent>& events);
     void runTimers();
-    void pushTimer(const Timer& t);
-    Timer popTimer();
+    void pushCall(SceneObject& o, uint16_t slot, const MethodInfo* m, double due, double interval);
+    [[nodiscard]] SceneObject* liveObject(uint32_t index, uint32_t generation) const {
+        const Slot& s = slots_[index];
+        return s.generation == generation ? s.object.get() : nullptr;
+    }
     void compactTimers();
     void runRoutines();
     void resume(RoutineEntry& r);
@@ -280,11 +275,10 @@ private:
     mutable std::vector<std::vector<Handler>> retiredHandlers_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<ObjectRef> toDestroy_;
-    // A binary heap on (due, seq). Calls of destroyed objects stay in it until they fall due
-    // or until they are the larger part of it, when it is compacted.
-    std::vector<Timer> timers_;
+    // Calls of destroyed objects stay in the queue until they fall due or until they are the
+    // larger part of it, when it is compacted.
+    CallQueue calls_;
     size_t staleTimers_ = 0;
-    uint64_t timerSeq_ = 0;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::string scene_;
     std::optional<std::string> requestedScene_;

@@ -1,4 +1,7 @@
 // Delayed calls, repeating calls and timed routines.
+#include <functional>
+#include <limits>
+
 #include "Harness.h"
 #include "Probe.h"
 
@@ -103,6 +106,80 @@ TEST(DelayedCalls, RepeatingCallsKeepTheirRhythm) {
     g.engine().time().setTimeScale(0);
     g.frames(300);
     EXPECT_EQ(probe(g, "A").count, 10);
+}
+
+// Repeats and single calls share one order; a call that comes round again within a frame waits
+// for the next without holding the others back; a delay that is not a number runs at once.
+TEST(DelayedCalls, RepeatsSingleCallsAndBadDelaysKeepOneOrder) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<void(TestGame&)> schedule;
+        int frames;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"a repeat's next run ties with a call scheduled before it ran",
+         [](TestGame& g) {
+             probe(g, "A").invokeEvery("Ping", 0.1, 0.1);
+             probe(g, "B").invoke("Ping", 0.2);
+         },
+         12,
+         {"a:Ping", "b:Ping", "a:Ping"}},
+        {"two repeats on one rhythm alternate in the order they began",
+         [](TestGame& g) {
+             probe(g, "B").invokeEvery("Ping", 0.0, 0.5);
+             probe(g, "A").invokeEvery("Ping", 0.0, 0.5);
+         },
+         31,
+         {"b:Ping", "a:Ping", "b:Ping", "a:Ping"}},
+        {"a repeat every 0 s runs once a frame and holds no later call back",
+         [](TestGame& g) {
+             probe(g, "Keep").invokeEvery("Ping", 0.0, 0.0);
+             probe(g, "B").invoke("Ping", 0.05);
+         },
+         3,
+         {"keep:Ping", "keep:Ping", "keep:Ping", "b:Ping"}},
+        {"a NaN delay or interval reads as zero",
+         [nan](TestGame& g) {
+             probe(g, "B").invoke("Ping", 0.0);
+             probe(g, "A").invoke("Ping", nan);
+             probe(g, "Keep").invokeEvery("Ping", nan, nan);
+             probe(g, "A").invoke("Say", 0.02);
+         },
+         2,
+         {"b:Ping", "a:Ping", "keep:Ping", "keep:Ping", "a:Say "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestGame g(kTwo, 0, registerProbe);
+        c.schedule(g);
+        g.frames(c.frames);
+        std::vector<std::string> calls;
+        for (const auto& e : events(g.engine()))
+            if (e.find(":create") == std::string::npos && e.find(":start") == std::string::npos) calls.push_back(e);
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
+// Dropping thousands of dead calls at once must leave the live repeats with their intervals.
+TEST(DelayedCalls, RepeatsOutliveACompactionOfTheQueue) {
+    TestGame g(kTwo, 0, registerProbe);
+    std::vector<ObjectRef> clones;
+    for (int i = 0; i < 3000; ++i) {
+        clones.push_back(g.engine().instantiate(g.find("B"), Vec3{}));
+        clones.back().get()->getComponent<Probe>()->invokeEvery("Count", 0.5 + i, 0.25);
+    }
+    probe(g, "A").invokeEvery("Count", 0.0, 0.25);
+    Probe& survivor = *clones[1234].get()->getComponent<Probe>();
+    for (size_t i = 0; i < clones.size(); ++i)
+        if (i != 1234) g.engine().destroy(clones[i]);
+    g.frames(1);
+    EXPECT_EQ(g.engine().pendingCalls(), 2u);
+    g.frames(60 * 1235);  // 1235 s: the survivor began at 1234.5 s
+    EXPECT_EQ(probe(g, "A").count, 4 * 1235 + 1);
+    EXPECT_EQ(survivor.count, 3);
+    EXPECT_EQ(g.engine().pendingCalls(), 2u);
 }
 
 TEST(DelayedCalls, UnknownNamesAreLoggedNotFatal) {
