@@ -281,9 +281,11 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     const bool composeless = !SDL_getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
 #endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return noDisplay(err, SDL_GetError());
-    // Controllers are welcome but not needed.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     lib.sdl = true;
+    // Controllers are welcome but not needed: looked for after the first frame (one plugged in
+    // already then arrives as an added device), or at once for an event script that plugs one.
+    bool padsLooked = !wo.events.empty();
+    if (padsLooked) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     // SDL falls back to drawing off screen when it finds no display; a player would see
     // nothing, so that counts as no display unless it was asked for by name.
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -447,6 +449,10 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         if (audio) audio->sync(engine);
         renderer.show(shown);
         if (!audio) audio.emplace(options.dataDir);
+        if (!padsLooked) {
+            SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+            padsLooked = true;
+        }
         if (shotFrames.count(frame)) {
             std::string why;
             if (!renderer.screenshot(shotName(frame), why)) {
