@@ -105,6 +105,22 @@ void lightRow(uint8_t* px, const uint8_t* mul, const uint8_t* add, size_t n) {
     }
 }
 
+// A pixel of the canvas's layout (ARGB in a word) from its channels.
+constexpr uint32_t word(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+}
+// Where red, green, blue and alpha lie among a word's bytes in memory.
+constexpr size_t kChannel[4] = {SDL_BYTEORDER == SDL_LIL_ENDIAN ? 2u : 1u, SDL_BYTEORDER == SDL_LIL_ENDIAN ? 1u : 2u,
+                                SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0u : 3u, SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3u : 0u};
+
+// Each byte of `a` plus the same byte of `b`, at most 255.
+inline uint32_t addSaturated(uint32_t a, uint32_t b) {
+    const uint32_t low = (a & 0x7f7f7f7fu) + (b & 0x7f7f7f7fu);       // the low seven bits: no carry between bytes
+    const uint32_t sum = low ^ ((a ^ b) & 0x80808080u);               // each byte's sum, wrapped
+    const uint32_t over = ((a & b) | ((a ^ b) & low)) & 0x80808080u;  // the bytes that passed 255
+    return sum | ((over >> 7) * 0xffu);
+}
+
 // Each byte of `px` times `keep` plus `tint`, over 255 (never more than 255 times 255): a blend
 // towards a colour with its opacity worked out beforehand. Sixteen at a time where it can.
 void blendBytes(uint8_t* px, const uint8_t* keep, const uint16_t* tint, size_t n) {
@@ -239,7 +255,7 @@ void Renderer::dropPictures() {
 
 namespace {
 
-constexpr int kCell = 64;
+constexpr int kCell = 32;
 constexpr int kCellsFrom = 256 * 256;  // pictures smaller than this are drawn whole
 
 // The width and height a PNG file's header gives, without decoding it: false for anything
@@ -641,20 +657,29 @@ void Renderer::drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRec
     for (int cy = firstRow; cy < rows && cy * kCell < sy0 + src.h; ++cy) {
         const float top = by + static_cast<float>(cy * kCell - sy0);
         if (top >= th) break;
-        for (int cx = first; cx < p.cellsX && cx * kCell < sx0 + src.w; ++cx) {
-            const float left = bx + static_cast<float>(cx * kCell - sx0);
-            if (left >= tw) break;
+        // A run of neighbouring cells that draw alike goes in one copy: each copy has a cost
+        // of its own, and a sky is opaque from end to end.
+        const auto plain = [&](int cx) {
             const uint8_t cell = p.cells[static_cast<size_t>(cy * p.cellsX + cx)];
-            if (cell == Picture::Empty) continue;
-            const int x0 = std::max(cx * kCell, sx0), y0 = std::max(cy * kCell, sy0);
-            const int x1 = std::min((cx + 1) * kCell, std::min(sx0 + src.w, p.w));
+            return cell == Picture::Empty ? -1 : cell == Picture::Opaque && alpha == 255 ? 1 : 0;
+        };
+        const int lastX = std::min(p.cellsX, (sx0 + src.w + kCell - 1) / kCell);
+        for (int cx = first; cx < lastX;) {
+            if (bx + static_cast<float>(cx * kCell - sx0) >= tw) break;
+            const int kind = plain(cx);
+            int end = cx + 1;
+            while (end < lastX && plain(end) == kind && bx + static_cast<float>(end * kCell - sx0) < tw) ++end;
+            const int from = cx;
+            cx = end;
+            if (kind < 0) continue;
+            const int x0 = std::max(from * kCell, sx0), y0 = std::max(cy * kCell, sy0);
+            const int x1 = std::min(end * kCell, std::min(sx0 + src.w, p.w));
             const int y1 = std::min((cy + 1) * kCell, std::min(sy0 + src.h, p.h));
             if (x1 <= x0 || y1 <= y0) continue;
             const SDL_Rect part{p.x + x0, p.y + y0, x1 - x0, y1 - y0};
             const SDL_FRect to{bx + static_cast<float>(x0 - sx0), by + static_cast<float>(y0 - sy0),
                                static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
-            SDL_SetTextureBlendMode(p.texture,
-                                    cell == Picture::Opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(p.texture, kind == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             copy(p.texture, &part, to);
         }
     }
@@ -821,7 +846,16 @@ void Renderer::paint(const view::Item& item, const view::Frame& frame) {
             const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(t->w), static_cast<float>(t->h)};
             SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(t->texture, c.a);
-            copy(t->texture, nullptr, dst);
+            if (smooth_) {
+                copy(t->texture, nullptr, dst);
+                return;
+            }
+            // As a picture: coloured text held for a few frames is kept in its colour.
+            Picture whole;
+            whole.texture = t->texture;
+            whole.w = t->w;
+            whole.h = t->h;
+            drawPicture(whole, SDL_Rect{0, 0, t->w, t->h}, dst, false, c.a);
             return;
         }
     }
@@ -888,15 +922,15 @@ void Renderer::lightPass(SDL_Texture* onto, int w, int h, Color ambient, const s
 void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::vector<view::LightSpot>& lights,
                             float vignette, Color vignetteColor, const std::vector<view::Item>* haze) {
     const int mw = lit ? std::max(1, w / kLightDivisor) : 1, mh = lit ? std::max(1, h / kLightDivisor) : 1;
-    lightBytes_.resize(static_cast<size_t>(mw) * static_cast<size_t>(mh) * 3);
+    // A word per map pixel, laid out as the target's pixels (alpha 255 times 1): a map row
+    // then spreads out to a target row word by word.
+    const size_t mapPixels = static_cast<size_t>(mw) * static_cast<size_t>(mh);
+    lightWords_.resize(mapPixels);
+    uint8_t* const lightBytes = reinterpret_cast<uint8_t*>(lightWords_.data());
     const Color white{1, 1, 1, 1};
     const uint8_t amb[3] = {byte(lit ? ambient.r : white.r), byte(lit ? ambient.g : white.g),
                             byte(lit ? ambient.b : white.b)};
-    // The ambient in the first row, then that row copied down.
-    const size_t rowBytes = static_cast<size_t>(mw) * 3;
-    for (size_t i = 0; i < rowBytes; i += 3) std::copy(amb, amb + 3, lightBytes_.begin() + static_cast<long>(i));
-    for (size_t i = rowBytes; i < lightBytes_.size(); i += rowBytes)
-        std::memcpy(&lightBytes_[i], lightBytes_.data(), rowBytes);
+    std::fill(lightWords_.begin(), lightWords_.end(), word(amb[0], amb[1], amb[2], 255));
     constexpr float k = 1.0f / kLightDivisor;
     for (const view::LightSpot& l : lights) {
         if (!lit) break;
@@ -912,48 +946,54 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
                 add[ch] += byte(c[ch]);
                 c[ch] -= 1.0f;
             }
-        // What the disc adds at each opacity, worked out once per light: a lamp covers tens of
-        // thousands of map pixels.
-        uint16_t lift[3][256];
-        for (int ch = 0; ch < 3; ++ch)
-            for (int a = 0; a < 256; ++a) lift[ch][a] = static_cast<uint16_t>(add[ch] * a / 255);
+        // What the disc adds at each opacity, worked out once per light (a lamp covers tens of
+        // thousands of map pixels), each channel at most 255 (a sum over 255 is cut to 255
+        // anyway) so that the three are added to a pixel at once below.
+        uint32_t lift[256];
+        for (int a = 0; a < 256; ++a)
+            lift[a] = word(static_cast<uint8_t>(std::min(255, add[0] * a / 255)),
+                           static_cast<uint8_t>(std::min(255, add[1] * a / 255)),
+                           static_cast<uint8_t>(std::min(255, add[2] * a / 255)), 0);
         const int xa = std::max(0, x0), xb = std::min(mw, x0 + side);
         const int ya = std::max(0, y0), yb = std::min(mh, y0 + side);
         for (int y = ya; y < yb; ++y) {
             const uint8_t* glowRow = &glowAlpha_[static_cast<size_t>((y - y0) * kGlowSide / side * kGlowSide)];
-            uint8_t* out = &lightBytes_[static_cast<size_t>(y * mw + xa) * 3];
+            uint32_t* out = &lightWords_[static_cast<size_t>(y * mw + xa)];
             const int step = (kGlowSide << 16) / side;  // a division per row, not per pixel
-            for (int x = xa, u = (xa - x0) * step; x < xb; ++x, out += 3, u += step) {
+            for (int x = xa, u = (xa - x0) * step; x < xb; ++x, ++out, u += step) {
                 const int a = glowRow[u >> 16];
-                if (a == 0) continue;
-                for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>(std::min(255, out[ch] + lift[ch][a]));
+                if (a != 0) *out = addSaturated(*out, lift[a]);
             }
         }
     }
     const int vw = static_cast<int>(view::kWidth) / kLightDivisor;
     if (lit && vignette > 0.01f && mw == vw && mh == static_cast<int>(view::kHeight) / kLightDivisor) {
         // The vignette's share of every map byte, kept while its strength and colour hold:
-        // the map byte times (255 - a) plus the colour times a, over 255.
+        // the map byte times (255 - a) plus the colour times a, over 255; alpha stays 255.
         const uint32_t key = (uint32_t{byte(vignette)} << 24) | (uint32_t{byte(vignetteColor.r)} << 16) |
                              (uint32_t{byte(vignetteColor.g)} << 8) | byte(vignetteColor.b);
-        if (key != vignetteKey_ || vignetteKeep_.size() != lightBytes_.size()) {
+        const size_t n = mapPixels * 4;
+        if (key != vignetteKey_ || vignetteKeep_.size() != n) {
             vignetteKey_ = key;
             const int strength = byte(vignette);
             const int vc[3] = {byte(vignetteColor.r), byte(vignetteColor.g), byte(vignetteColor.b)};
-            vignetteKeep_.resize(lightBytes_.size());
-            vignetteTint_.resize(lightBytes_.size());
-            for (size_t i = 0; i < vignetteAlpha_.size(); ++i) {
+            vignetteKeep_.resize(n);
+            vignetteTint_.resize(n);
+            for (size_t i = 0; i < vignetteAlpha_.size() && i < mapPixels; ++i) {
                 const int a = vignetteAlpha_[i] * strength / 255;
                 for (int ch = 0; ch < 3; ++ch) {
-                    vignetteKeep_[i * 3 + static_cast<size_t>(ch)] = static_cast<uint8_t>(255 - a);
-                    vignetteTint_[i * 3 + static_cast<size_t>(ch)] = static_cast<uint16_t>(vc[ch] * a);
+                    vignetteKeep_[i * 4 + kChannel[ch]] = static_cast<uint8_t>(255 - a);
+                    vignetteTint_[i * 4 + kChannel[ch]] = static_cast<uint16_t>(vc[ch] * a);
                 }
+                vignetteKeep_[i * 4 + kChannel[3]] = 255;
+                vignetteTint_[i * 4 + kChannel[3]] = 0;
             }
         }
-        blendBytes(lightBytes_.data(), vignetteKeep_.data(), vignetteTint_.data(), lightBytes_.size());
+        blendBytes(lightBytes, vignetteKeep_.data(), vignetteTint_.data(), n);
     }
     const int hw = haze ? std::max(1, w / kHazeDivisor) : 1, hh = haze ? std::max(1, h / kHazeDivisor) : 1;
-    hazeBytes_.assign(static_cast<size_t>(hw) * static_cast<size_t>(hh) * 3, 0);
+    hazeWords_.assign(static_cast<size_t>(hw) * static_cast<size_t>(hh), 0);
+    uint8_t* const hazeBytes = reinterpret_cast<uint8_t*>(hazeWords_.data());
     constexpr float q = 1.0f / kHazeDivisor;
     for (size_t i = 0; haze && i < haze->size(); ++i) {
         const view::Item& it = (*haze)[i];
@@ -967,12 +1007,15 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
         const int ya = std::max(0, y0), yb = std::min(hh, y0 + sh);
         for (int y = ya; y < yb; ++y) {
             const uint8_t* glowRow = &glowAlpha_[static_cast<size_t>((y - y0) * kGlowSide / sh * kGlowSide)];
-            uint8_t* out = &hazeBytes_[static_cast<size_t>(y * hw + xa) * 3];
+            uint8_t* out = &hazeBytes[static_cast<size_t>(y * hw + xa) * 4];
             const int step = (kGlowSide << 16) / sw;
-            for (int x = xa, u = (xa - x0) * step; x < xb; ++x, out += 3, u += step) {
+            for (int x = xa, u = (xa - x0) * step; x < xb; ++x, out += 4, u += step) {
                 const int a = glowRow[u >> 16] * opacity / 255;
                 if (a == 0) continue;
-                for (int ch = 0; ch < 3; ++ch) out[ch] = static_cast<uint8_t>((c[ch] * a + out[ch] * (255 - a)) / 255);
+                for (int ch = 0; ch < 3; ++ch) {
+                    uint8_t& o = out[kChannel[ch]];
+                    o = static_cast<uint8_t>((c[ch] * a + o * (255 - a)) / 255);
+                }
             }
         }
     }
@@ -985,38 +1028,31 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
         SDL_UnlockTexture(back);
         return;
     }
-    // The light and the haze spread out to one target row, a word per pixel in the target's
-    // own layout (alpha times 1, plus 0): the walk below then treats the row, the multiplier
-    // and the addend as three runs of bytes, which the compiler does many at a time. A map
-    // row serves two target rows, a haze row four: each is spread out only when it changes.
+    // The light and the haze spread out to one target row: the walk below then treats the
+    // row, the multiplier and the addend as three runs of bytes, which the compiler does many
+    // at a time. A map row serves two target rows, a haze row four: each is spread out only
+    // when it changes; which map and haze word each column takes is worked out once.
     const size_t ws = static_cast<size_t>(w);
     rowMul_.resize(ws);
     rowAdd_.resize(ws);
-    // Which map and haze byte each target column takes, worked out once, not per row.
     mapColumns_.resize(ws);
     hazeColumns_.resize(ws);
     for (int x = 0; x < w; ++x) {
-        mapColumns_[static_cast<size_t>(x)] = std::min(mw - 1, x * mw / w) * 3;
-        hazeColumns_[static_cast<size_t>(x)] = std::min(hw - 1, x * hw / w) * 3;
+        mapColumns_[static_cast<size_t>(x)] = std::min(mw - 1, x * mw / w);
+        hazeColumns_[static_cast<size_t>(x)] = std::min(hw - 1, x * hw / w);
     }
     int mulFrom = -1, addFrom = -1;
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
         if (const int my = std::min(mh - 1, y * mh / h); my != mulFrom) {
             mulFrom = my;
-            const uint8_t* light = &lightBytes_[static_cast<size_t>(my * mw) * 3];
-            for (size_t x = 0; x < ws; ++x) {
-                const uint8_t* m = light + mapColumns_[x];
-                rowMul_[x] = 0xff000000u | (uint32_t{m[0]} << 16) | (uint32_t{m[1]} << 8) | m[2];
-            }
+            const uint32_t* light = &lightWords_[static_cast<size_t>(my * mw)];
+            for (size_t x = 0; x < ws; ++x) rowMul_[x] = light[mapColumns_[x]];
         }
         if (const int hy = std::min(hh - 1, y * hh / h); hy != addFrom) {
             addFrom = hy;
-            const uint8_t* mist = &hazeBytes_[static_cast<size_t>(hy * hw) * 3];
-            for (size_t x = 0; x < ws; ++x) {
-                const uint8_t* a = mist + hazeColumns_[x];
-                rowAdd_[x] = (uint32_t{a[0]} << 16) | (uint32_t{a[1]} << 8) | a[2];
-            }
+            const uint32_t* mist = &hazeWords_[static_cast<size_t>(hy * hw)];
+            for (size_t x = 0; x < ws; ++x) rowAdd_[x] = mist[hazeColumns_[x]];
         }
         lightRow(reinterpret_cast<uint8_t*>(row), reinterpret_cast<const uint8_t*>(rowMul_.data()),
                  reinterpret_cast<const uint8_t*>(rowAdd_.data()), ws * 4);
@@ -1086,27 +1122,30 @@ void Renderer::drawMirror(const view::MirrorView& m, const view::Frame& frame) {
     for (const view::Item& it : m.items) paint(it, frame);
     if (m.lit) lightPass(tex, m.side, m.side, frame.ambient, m.lights, 0.0f, {});
     // Upside down: the surface line on top.
-    SDL_Texture* shown = smooth_ ? tex : turnedOver(tex, m.side, toSdl(m.surface));
+    const uint8_t tint[4] = {byte(m.tint.r), byte(m.tint.g), byte(m.tint.b), byte(m.tint.a)};
+    SDL_Texture* shown = smooth_ ? tex : turnedOver(tex, m.side, toSdl(m.surface), tint);
     SDL_SetRenderTarget(renderer_, canvas_);
     targetW_ = static_cast<int>(view::kWidth);
     targetH_ = static_cast<int>(view::kHeight);
     SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(shown, byte(m.tint.r), byte(m.tint.g), byte(m.tint.b));
-    SDL_SetTextureAlphaMod(shown, byte(m.tint.a));
     if (shown == tex) {
+        SDL_SetTextureColorMod(tex, tint[0], tint[1], tint[2]);
+        SDL_SetTextureAlphaMod(tex, tint[3]);
         copy(tex, nullptr, toSdl(m.surface), false, true);
     } else {
+        SDL_SetTextureColorMod(shown, 255, 255, 255);  // the tint is in its pixels
+        SDL_SetTextureAlphaMod(shown, 255);
         const SDL_FRect at{std::trunc(m.surface.x), std::trunc(m.surface.y), std::trunc(m.surface.w),
                            std::trunc(m.surface.h)};
         copy(shown, nullptr, at);
     }
 }
 
-// The mirror's square stretched to the surface's whole pixels and turned upside down on the
-// pixels, nearest pixel from the middle of each step as the software renderer stretches: its
+// The mirror's square stretched to the surface's whole pixels, turned upside down and tinted
+// on the pixels, nearest pixel from the middle of each step as the software renderer stretches: its
 // own upside-down copy goes through scratch surfaces and a turn every frame. Falls back to
 // the square itself (drawn turned by the renderer) when the pixels cannot be had.
-SDL_Texture* Renderer::turnedOver(SDL_Texture* square, int side, const SDL_FRect& onto) {
+SDL_Texture* Renderer::turnedOver(SDL_Texture* square, int side, const SDL_FRect& onto, const uint8_t tint[4]) {
     const int w = static_cast<int>(onto.w), h = static_cast<int>(onto.h);
     if (w <= 0 || h <= 0 || side <= 0) return square;
     SDL_Texture* out = target(mirrorTurns_, w, h, true);
@@ -1119,6 +1158,11 @@ SDL_Texture* Renderer::turnedOver(SDL_Texture* square, int side, const SDL_FRect
         return square;
     const uint32_t incX = (static_cast<uint32_t>(side) << 16) / static_cast<uint32_t>(w);
     const uint32_t incY = (static_cast<uint32_t>(side) << 16) / static_cast<uint32_t>(h);
+    // Tinted here, each channel times the tint's over 255 as the renderer tints a copy, so that
+    // the copy is a plain blend.
+    uint8_t times[4][256];
+    for (int ch = 0; ch < 4; ++ch)
+        for (int v = 0; v < 256; ++v) times[ch][v] = static_cast<uint8_t>(v * tint[ch] / 255);
     columns_.resize(static_cast<size_t>(w));
     for (int x = 0; x < w; ++x) columns_[static_cast<size_t>(x)] = (incX / 2 + static_cast<uint32_t>(x) * incX) >> 16;
     for (int y = 0; y < h; ++y) {
@@ -1126,10 +1170,44 @@ SDL_Texture* Renderer::turnedOver(SDL_Texture* square, int side, const SDL_FRect
         const uint32_t* in = &mirrorPixels_[static_cast<size_t>(from) * static_cast<size_t>(side)];
         auto* row =
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(h - 1 - y) * pitch);
-        for (int x = 0; x < w; ++x) row[x] = in[columns_[static_cast<size_t>(x)]];
+        for (int x = 0; x < w; ++x) {
+            const uint32_t c = in[columns_[static_cast<size_t>(x)]];
+            row[x] = word(times[0][(c >> 16) & 0xff], times[1][(c >> 8) & 0xff], times[2][c & 0xff], times[3][c >> 24]);
+        }
     }
     SDL_UnlockTexture(out);
     return out;
+}
+
+// An opaque picture that covers every pixel of the canvas however its place is rounded:
+// drawn one to one and unmirrored, reaching a pixel past every edge; or drawn from its kept
+// copy, placed in whole pixels as that copy is.
+bool Renderer::coversCanvas(const view::Item& item) {
+    const Uint8 alpha = byte(item.color.a);
+    if (item.kind != view::Item::Kind::Picture || alpha != 255) return false;
+    const SDL_FRect r{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
+    const float tw = view::kWidth, th = view::kHeight;
+    if (r.x > 0 || r.y > 0 || r.x + r.w < tw || r.y + r.h < th) return false;
+    const Picture* p = picture(item.image);
+    if (!p || !p->opaque) return false;
+    const float aspect = item.aspect > 0 ? item.aspect : item.rect.h > 0 ? item.rect.w / item.rect.h : 1.0f;
+    const int fw = std::clamp(static_cast<int>(std::lround(static_cast<float>(p->h) * aspect)), 1, p->w);
+    const bool oneToOne =
+        std::abs(r.w - static_cast<float>(fw)) < 0.5f && std::abs(r.h - static_cast<float>(p->h)) < 0.5f;
+    if (oneToOne && !item.flipX) return r.x <= -1 && r.y <= -1 && r.x + r.w >= tw + 1 && r.y + r.h >= th + 1;
+    if (smooth_) return false;
+    const int frames = std::max(1, p->w / fw);
+    const int frame = ((item.frame % frames) + frames) % frames;
+    const SDL_Rect src{p->x + frame * fw, p->y, fw, p->h};
+    const uint32_t tint = (uint32_t{byte(item.color.r)} << 24) | (uint32_t{byte(item.color.g)} << 16) |
+                          (uint32_t{byte(item.color.b)} << 8) | alpha;
+    const bool bake = tint != 0xffffffffu && src.w * src.h <= kBakeMaxPixels;
+    const int w = oneToOne ? src.w : static_cast<int>(r.w), h = oneToOne ? src.h : static_cast<int>(r.h);
+    const auto kept = prepared_.find(
+        PreparedKey{p->texture, src.x, src.y, src.w, src.h, w, h, item.flipX, bake ? tint : 0xffffffffu});
+    if (kept == prepared_.end() || !kept->second.picture.texture || !kept->second.picture.opaque) return false;
+    const float x = std::trunc(r.x), y = std::trunc(r.y);
+    return x <= 0 && y <= 0 && x + static_cast<float>(w) >= tw && y + static_cast<float>(h) >= th;
 }
 
 view::Letterbox Renderer::letterbox() const {
@@ -1147,11 +1225,19 @@ void Renderer::show(const view::Frame& frame) {
     bound_ = nullptr;
     SDL_SetRenderTarget(renderer_, canvas_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, byte(frame.background.r), byte(frame.background.g), byte(frame.background.b),
-                           255);
-    SDL_RenderClear(renderer_);
     const size_t worldEnd = std::min(frame.worldEnd, frame.items.size());
-    for (size_t i = 0; i < worldEnd; ++i) paint(frame.items[i], frame);
+    // Whatever lies under an opaque picture that covers the whole canvas (a room's wall) is
+    // never seen: start from the last such picture, without clearing.
+    size_t from = worldEnd;
+    while (from > 0 && !coversCanvas(frame.items[from - 1])) --from;
+    if (from > 0) {
+        --from;
+    } else {
+        SDL_SetRenderDrawColor(renderer_, byte(frame.background.r), byte(frame.background.g), byte(frame.background.b),
+                               255);
+        SDL_RenderClear(renderer_);
+    }
+    for (size_t i = from; i < worldEnd; ++i) paint(frame.items[i], frame);
     const int w = static_cast<int>(view::kWidth), h = static_cast<int>(view::kHeight);
     // The vignette darkens the world only, as the night does: it goes into the same pass.
     const Color white{1, 1, 1, 1};
@@ -1167,9 +1253,11 @@ void Renderer::show(const view::Frame& frame) {
     for (size_t i = worldEnd; i < frame.items.size(); ++i) paint(frame.items[i], frame);
 
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const view::Letterbox box = letterbox();
+    if (box.x != 0 || box.y != 0) {  // bars beside or above the canvas; otherwise it covers all
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     const SDL_FRect dst{box.x, box.y, view::kWidth * box.scale, view::kHeight * box.scale};
     SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
@@ -1187,6 +1275,18 @@ void Renderer::show(const view::Frame& frame) {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.used > kTextKeepFrames) {
+            // Its kept copies go with it: a later texture may be made at the same address.
+            for (auto k = prepared_.begin(); k != prepared_.end();) {
+                if (k->first.texture != it->second.texture) {
+                    ++k;
+                    continue;
+                }
+                if (SDL_Texture* t = k->second.picture.texture) {
+                    SDL_DestroyTexture(t);
+                    preparedPixels_ -= static_cast<int64_t>(k->second.picture.w) * k->second.picture.h;
+                }
+                k = prepared_.erase(k);
+            }
             SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {

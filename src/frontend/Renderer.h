@@ -92,7 +92,7 @@ private:
     /// A texture of this size from the cache, made on first use: drawn into, or written on the
     /// pixels when `writable`.
     SDL_Texture* target(std::map<std::pair<int, int>, SDL_Texture*>& cache, int w, int h, bool writable = false);
-    SDL_Texture* turnedOver(SDL_Texture* square, int side, const SDL_FRect& onto);
+    SDL_Texture* turnedOver(SDL_Texture* square, int side, const SDL_FRect& onto, const uint8_t tint[4]);
     void lightPass(SDL_Texture* onto, int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
                    float vignette, Color vignetteColor);
     void softwarePass(int w, int h, bool lit, Color ambient, const std::vector<view::LightSpot>& lights, float vignette,
@@ -100,6 +100,7 @@ private:
     bool hazy(const view::Frame& frame) const;
     SDL_Texture* streaming(int w, int h);
     void drawMirror(const view::MirrorView& mirror, const view::Frame& frame);
+    bool coversCanvas(const view::Item& item);
     void drawAtmosphere(const view::Frame& frame, bool hazeAdded);
 
     SDL_Window* window_;
@@ -115,9 +116,9 @@ private:
     std::map<std::pair<int, int>, SDL_Texture*> hazes_;
     std::map<std::pair<int, int>, SDL_Texture*> streams_;  // pixels written here: the software light pass
     std::vector<uint8_t> glowAlpha_, vignetteAlpha_;       // the glow's and vignette's opacity, for it
-    std::vector<uint8_t> lightBytes_, hazeBytes_;          // its light map and haze, red, green, blue
+    std::vector<uint32_t> lightWords_, hazeWords_;         // its light map and haze, as the canvas's pixels
     std::vector<uint32_t> rowMul_, rowAdd_;                // both spread out to one target row
-    std::vector<int> mapColumns_, hazeColumns_;            // the map's and haze's byte for each column
+    std::vector<int> mapColumns_, hazeColumns_;            // the map's and haze's word for each column
     std::vector<uint8_t> vignetteKeep_;                    // the vignette over the light map, kept
     std::vector<uint16_t> vignetteTint_;
     uint32_t vignetteKey_ = 0;  // the strength and colour they were made for
