@@ -64,6 +64,9 @@ struct ClassInfo {
     std::optional<std::type_index> base;
     /// Makes a fresh instance with its defaults; empty for a class that scenes cannot add.
     std::function<std::unique_ptr<Component>()> make;
+    /// The same in memory the engine hands over (sizeof the class, at most 16-byte aligned).
+    Component* (*construct)(void* where) = nullptr;
+    size_t size = 0;
     /// Fields and methods, the base class's first (filled in by the registry).
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
+    /// Components the engine makes live in its pool; this gives each back where it came from.
+    static void operator delete(Component* c, std::destroying_delete_t);
 
     // --- Events, all on the one game thread -------------------------------------------------
     /// Once, when the object is first active after the component was made (at load, at clone,
@@ -94,6 +97,7 @@ private:
     bool created_ = false;
     bool started_ = false;
     bool active_ = false;  // the object's activeInHierarchy, kept by the engine
+    bool pooled_ = false;  // made in the engine's component pool
     uint16_t slot_ = 0;
     Engine* engine_ = nullptr;
     const ClassInfo* class_ = nullptr;

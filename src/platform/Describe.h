@@ -241,8 +241,13 @@ public:
         info_.name = std::move(name);
         info_.type = typeid(T);
         if constexpr (!std::is_same_v<Base, Component>) info_.base = std::type_index(typeid(Base));
-        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             info_.make = [] { return std::unique_ptr<Component>(new T()); };
+            if constexpr (alignof(T) <= 16) {
+                info_.construct = [](void* where) -> Component* { return new (where) T(); };
+                info_.size = sizeof(T);
+            }
+        }
         // A class that overrides none of these (nor does a base of its) is never called for them.
         info_.handlesStep = !std::is_same_v<decltype(&T::onStep), void (Component::*)()>;
         info_.handlesFrame = !std::is_same_v<decltype(&T::onFrame), void (Component::*)()>;

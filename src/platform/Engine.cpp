@@ -45,6 +45,19 @@ Component* resolveComponent(const ObjectRef& object, uint16_t slot) {
 
 SceneObject& Component::object() const { return *object_.get(); }
 
+void Component::operator delete(Component* c, std::destroying_delete_t) {
+    if (!c->pooled_) {
+        void* whole = dynamic_cast<void*>(c);
+        c->~Component();
+        ::operator delete(whole);
+        return;
+    }
+    Engine* engine = c->engine_;
+    const size_t size = c->class_->size;
+    c->~Component();
+    engine->componentPool_.release(c, size);
+}
+
 void Component::invoke(std::string_view method, double delay) const { engine_->schedule(*this, method, delay); }
 
 void Component::invokeEvery(std::string_view method, double first, double interval) const {
@@ -99,6 +112,22 @@ SceneObject* Engine::newObject(std::string name) {
     return s.object.get();
 }
 
+std::unique_ptr<Component> Engine::makeComponent(const ClassInfo& cls) {
+    if (!cls.construct || cls.size > ComponentPool::kMaxBlock) return cls.make();
+    void* block = componentPool_.allocate(cls.size);
+    Component* c = nullptr;
+    try {
+        c = cls.construct(block);
+    } catch (...) {
+        componentPool_.release(block, cls.size);
+        throw;
+    }
+    c->pooled_ = true;
+    c->engine_ = this;
+    c->class_ = &cls;
+    return std::unique_ptr<Component>(c);
+}
+
 void Engine::attach(SceneObject& obj, ObjectRef parent) {
     SceneObject* p = parent.get();
     if (p) {
@@ -148,7 +177,7 @@ Component& Engine::addComponent(ObjectRef ref, const ClassInfo& cls) {
     if (!o) throw std::logic_error("addComponent on a missing object");
     if (!cls.make) throw std::logic_error("class " + cls.name + " cannot be added to an object");
     if (o->components_.size() >= UINT16_MAX) throw std::logic_error("too many components on " + o->path());
-    auto c = cls.make();
+    auto c = makeComponent(cls);
     c->engine_ = this;
     c->object_ = ref;
     c->slot_ = static_cast<uint16_t>(o->components_.size());
@@ -325,7 +354,7 @@ ObjectRef Engine::instantiate(ObjectRef originalRef, Vec3 position, ObjectRef pa
     for (const auto& [index, copy] : map) pairs.push_back({slots_[index].object.get(), copy.get()});
     for (auto& [from, to] : pairs)
         for (const auto& c : from->components_) {
-            auto made = c->class_->make();
+            auto made = makeComponent(*c->class_);
             made->engine_ = this;
             made->object_ = to->self_;
             made->slot_ = c->slot_;

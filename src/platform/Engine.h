@@ -39,6 +39,7 @@
 
 #include "CallQueue.h"
 #include "Component.h"
+#include "ComponentPool.h"
 #include "Gui.h"
 #include "Handle.h"
 #include "Input.h"
@@ -203,6 +204,7 @@ public:
 private:
     friend class SceneObject;
     friend class SceneBuilder;
+    friend class Component;
     friend Component* resolveComponent(const ObjectRef&, uint16_t);
 
     struct Slot {
@@ -220,6 +222,7 @@ private:
     };
 
     SceneObject* newObject(std::string name);
+    std::unique_ptr<Component> makeComponent(const ClassInfo& cls);
     void attach(SceneObject& obj, ObjectRef parent);
     ObjectRef copyTree(const SceneObject& original, ObjectRef parent, std::map<uint32_t, ObjectRef>& map);
     void detach(SceneObject& obj);
@@ -254,6 +257,8 @@ private:
 
     const Registry& registry_;
     EngineOptions options_;
+    // Before the objects: every component goes back to it before it goes.
+    ComponentPool componentPool_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
     size_t liveObjects_ = 0;

@@ -153,7 +153,7 @@ private:
         if (!cls) fail(at, "unknown component type '" + type + "' (see --list-components)");
         if (!cls->make) fail(at, "'" + type + "' cannot be placed on an object");
         if (o.components_.size() >= UINT16_MAX) fail(at, "too many components");
-        auto c = cls->make();
+        auto c = engine_.makeComponent(*cls);
         c->engine_ = &engine_;
         c->object_ = o.self_;
         c->slot_ = static_cast<uint16_t>(o.components_.size());
