@@ -399,7 +399,21 @@ const std::vector<TriggerEvent>& Physics::step(double dt) {
     ++steps_;
     changed_.clear();
     bool triggerChanged = false;
-    for (uint32_t i = 0; i < colliders_.size(); ++i) {
+    const auto count = static_cast<uint32_t>(colliders_.size());
+    for (uint32_t i = 0; i < count; ++i) {
+        // A step touches every collider, its entry and its object: ask for them ahead, as
+        // they are seldom still in the nearest cache after a frame's passes.
+        if (i + 8 < count) {
+            const char* ahead = reinterpret_cast<const char*>(&colliders_[i + 8]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        if (i + 4 < count) {
+            const ColliderRec& ahead = colliders_[i + 4];
+            __builtin_prefetch(ahead.collider);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.collider) + 64);
+            __builtin_prefetch(reinterpret_cast<const char*>(ahead.object) + 64);
+        }
         ColliderRec& rec = colliders_[i];
         if (!rec.collider) continue;
         const Collider& c = *rec.collider;

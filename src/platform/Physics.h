@@ -65,25 +65,26 @@ private:
         bool operator==(const Placement&) const = default;
     };
     struct ColliderRec {
+        // What every step reads first, in the first two cache lines.
         Collider* collider = nullptr;         // nullptr: it left, the entry goes at the next compaction
         const SceneObject* object = nullptr;  // the collider's object, which outlives it
+        Placement placement;                  // at the last step, while live
+        float box[4] = {0, 0, 0, 0};          // the exact box at the last step
+        bool wasLive = false;                 // live at the last step
+        bool hasBox = false;                  // live at the last step: box and fat hold
+        bool queued = false;                  // in solidsToPlace_
+        bool proxyInTriggers = false;         // which of the two trees holds the proxy
         uint32_t serial = 0;
-        int proxy = -1;                // in the tree of triggers or of solids, while live
-        bool proxyInTriggers = false;  // which of the two trees holds the proxy
-        bool hasBox = false;           // live at the last step: box and fat hold
-        bool queued = false;           // in solidsToPlace_
-        b2Body* ownBody = nullptr;     // static body for a solid collider without a physics body
-        b2Fixture* fixture = nullptr;
-        b2Body* fixtureBody = nullptr;
-        float fixtureShape[5] = {0, 0, 0, 0, 0};  // what the fixture was built from
-        bool wasLive = false;                     // live at the last step
-        Placement placement;                      // at the last step, while live
-        float box[4] = {0, 0, 0, 0};              // the exact box at the last step
+        uint64_t changedAt = 0;  // the step at which it last changed
+        int proxy = -1;          // in the tree of triggers or of solids, while live
         // The enlarged box the tree keeps for it, made by the tree's own rule: as long as the box
         // stays inside it the proxy need not move. Kept here, so that which pairs are looked at
         // does not depend on when a tree was brought up to date.
         float fat[4] = {0, 0, 0, 0};
-        uint64_t changedAt = 0;  // the step at which it last changed
+        b2Body* ownBody = nullptr;  // static body for a solid collider without a physics body
+        b2Fixture* fixture = nullptr;
+        b2Body* fixtureBody = nullptr;
+        float fixtureShape[5] = {0, 0, 0, 0, 0};  // what the fixture was built from
     };
     struct BodyRec {
         PhysicsBody* body = nullptr;  // nullptr: it left, the entry goes at the next compaction
