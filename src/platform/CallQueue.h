@@ -47,6 +47,8 @@ public:
         siftUp(heap_.size() - 1, heap_.back());
     }
 
+    [[nodiscard]] bool anyDue(double now) const { return !heap_.empty() && heap_.front().dueOrder <= toOrder(now); }
+
     /// Takes off the earliest entry due by `now` among those scheduled before `limit`; false
     /// when there is none. `interval` gets its repeat interval, or -1 when it runs once. Later
     /// entries that are already due (a repeat that came round again) are held until

@@ -12,13 +12,6 @@
 
 namespace umbral {
 
-namespace {
-// Delayed calls and waits fall due a hair early rather than a frame late when the sums of
-// frame durations round below the exact due time.
-constexpr double kDueSlack = 1e-6;
-
-}  // namespace
-
 // --- Handles -------------------------------------------------------------------------------
 
 SceneObject* ObjectRef::get() const { return engine_ ? engine_->object(*this) : nullptr; }
@@ -455,7 +448,7 @@ void Engine::pushCall(SceneObject& o, uint16_t slot, const MethodInfo* m, double
     ++o.pendingTimers_;
 }
 
-void Engine::runTimers() {
+void Engine::runTimersNow() {
     const uint64_t limit = calls_.nextSeq();  // calls scheduled from here on wait for the next frame
     CallQueue::Entry t;
     double interval;
@@ -535,7 +528,7 @@ void Engine::resume(RoutineEntry& r) {
     if (promise.wait.kind == RoutineWait::Kind::Seconds) r.due = time_.now_ + promise.wait.seconds;
 }
 
-void Engine::runRoutines() {
+void Engine::runRoutinesNow() {
     const size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineEntry& r = *routines_[i];
@@ -577,7 +570,7 @@ void Engine::guarded(Component& c, const char* event, F&& f) {
     }
 }
 
-void Engine::runStarts() {
+void Engine::runStartsNow() {
     bool progress = true;
     while (progress && !pendingStarts_.empty()) {
         progress = false;
@@ -713,11 +706,12 @@ void Engine::endFrame() {
         performLoad(name);
         if (fatal_) break;
     }
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
-        if (!r->cancelled || r->running) return false;
-        if (r->handle) r->handle.destroy();
-        return true;
-    });
+    if (!routines_.empty())
+        std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
+            if (!r->cancelled || r->running) return false;
+            if (r->handle) r->handle.destroy();
+            return true;
+        });
     input_.endFrame();
     ++time_.frame_;
 }

@@ -207,6 +207,10 @@ private:
     friend class Component;
     friend Component* resolveComponent(const ObjectRef&, uint16_t);
 
+    // Delayed calls and waits fall due a hair early rather than a frame late when the sums of
+    // frame durations round below the exact due time.
+    static constexpr double kDueSlack = 1e-6;
+
     struct Slot {
         std::unique_ptr<SceneObject> object;
         uint32_t generation = 1;
@@ -229,7 +233,11 @@ private:
     void dropStaleRoots() const;
     void refreshActive(SceneObject& obj, bool parentActive);
     void createComponents(SceneObject& obj);
-    void runStarts();
+    // Most frames have nothing to do here: the check stays inline, the work out of line.
+    void runStarts() {
+        if (!pendingStarts_.empty()) runStartsNow();
+    }
+    void runStartsNow();
     // Calls `f` on every live component in scene order, over the order as it stood when the
     // pass began (a component added meanwhile waits for the next pass).
     enum Pass { kStepPass, kFramePass, kLateFramePass, kGuiPass, kPasses };
@@ -237,14 +245,20 @@ private:
     void forEachLive(Pass pass, const char* event, F&& f);
     void runStep();
     void deliver(const std::vector<TriggerEvent>& events);
-    void runTimers();
+    void runTimers() {
+        if (calls_.anyDue(time_.now_ + kDueSlack)) runTimersNow();
+    }
+    void runTimersNow();
     void pushCall(SceneObject& o, uint16_t slot, const MethodInfo* m, double due, double interval);
     [[nodiscard]] SceneObject* liveObject(uint32_t index, uint32_t generation) const {
         const Slot& s = slots_[index];
         return s.generation == generation ? s.object.get() : nullptr;
     }
     void compactTimers();
-    void runRoutines();
+    void runRoutines() {
+        if (!routines_.empty()) runRoutinesNow();
+    }
+    void runRoutinesNow();
     void resume(RoutineEntry& r);
     void endFrame();
     void destroyNow(SceneObject& obj);

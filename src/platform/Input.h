@@ -23,8 +23,8 @@ public:
     }
     /// Called by the engine at the end of every frame.
     void endFrame() {
-        down_.clear();
-        up_.clear();
+        if (!down_.empty()) down_.clear();
+        if (!up_.empty()) up_.clear();
     }
 
 private:

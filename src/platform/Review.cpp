@@ -15,6 +15,7 @@ std::shared_ptr<Pending<bool>> DesktopReviewService::launchReviewFlow(const Revi
 }
 
 void DesktopReviewService::poll() {
+    if (requests_.empty() && launches_.empty()) return;
     for (auto& r : requests_) {
         r->error = "unavailable";
         r->done = true;
