@@ -23,7 +23,12 @@ TEST(ComponentPool, FreedBlocksAreReusedByTheirSizeFirstFreedFirst) {
     std::memset(c, 3, 48);
     EXPECT_EQ(static_cast<unsigned char*>(a)[47], 1);
     EXPECT_EQ(static_cast<unsigned char*>(c)[0], 3);
-    if (ComponentPool::kThroughHeap) GTEST_SKIP() << "every block comes from the heap in this build";
+    if (ComponentPool::kThroughHeap) {
+        pool.release(a, 48);
+        pool.release(b, 40);
+        pool.release(c, 48);
+        GTEST_SKIP() << "every block comes from the heap in this build";
+    }
     // Made one after another, they lie one after another.
     EXPECT_EQ(static_cast<char*>(b), static_cast<char*>(a) + 48);
     EXPECT_EQ(static_cast<char*>(c), static_cast<char*>(b) + 48);
