@@ -245,14 +245,27 @@ void BM_LoadAndUnload(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndUnload)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
 
+// One ticker with n calls pending far in the future, for the two rows below.
+struct PendingCalls {
+    explicit PendingCalls(int64_t n) : engine(registry(), options()) {
+        engine.loadSceneText("Bench", R"({"objects": [{"name": "S", "components": [{"type": "Ticker"}]}]})", "bench");
+        ticker = engine.findByPath("S").get()->getComponent<Ticker>();
+        for (int64_t i = 0; i < n; ++i) ticker->invoke("Tick", 1e6 + static_cast<double>(i));
+    }
+    static EngineOptions options() {
+        EngineOptions o;
+        o.saveDir = "/tmp/umbral-bench";
+        return o;
+    }
+    Engine engine;
+    Ticker* ticker = nullptr;
+};
+
 // One call scheduled and one dispatched per iteration, with n calls pending behind them.
 void BM_ScheduleAndDispatch(benchmark::State& state) {
-    EngineOptions o;
-    o.saveDir = "/tmp/umbral-bench";
-    Engine engine(registry(), o);
-    engine.loadSceneText("Bench", R"({"objects": [{"name": "S", "components": [{"type": "Ticker"}]}]})", "bench");
-    auto* t = engine.findByPath("S").get()->getComponent<Ticker>();
-    for (int64_t i = 0; i < state.range(0); ++i) t->invoke("Tick", 1e6 + static_cast<double>(i));
+    PendingCalls p(state.range(0));
+    Engine& engine = p.engine;
+    Ticker* t = p.ticker;
     engine.runFrame(1.0 / 60.0);
     for (auto _ : state) {
         t->invoke("Tick", 0.0);
@@ -268,13 +281,8 @@ BENCHMARK(BM_ScheduleAndDispatch)
 
 // What the frame itself costs in the row above, with n calls pending and none of them due.
 void BM_FrameWithNothingDue(benchmark::State& state) {
-    EngineOptions o;
-    o.saveDir = "/tmp/umbral-bench";
-    Engine engine(registry(), o);
-    engine.loadSceneText("Bench", R"({"objects": [{"name": "S", "components": [{"type": "Ticker"}]}]})", "bench");
-    auto* t = engine.findByPath("S").get()->getComponent<Ticker>();
-    for (int64_t i = 0; i < state.range(0); ++i) t->invoke("Tick", 1e6 + static_cast<double>(i));
-    for (auto _ : state) engine.runFrame(1.0 / 60.0);
+    PendingCalls p(state.range(0));
+    for (auto _ : state) p.engine.runFrame(1.0 / 60.0);
 }
 BENCHMARK(BM_FrameWithNothingDue)->RangeMultiplier(100)->Range(100, 1000000)->Unit(benchmark::kMicrosecond);
 
