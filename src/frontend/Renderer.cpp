@@ -147,17 +147,33 @@ void blendBytes(uint8_t* px, const uint8_t* keep, const uint16_t* tint, size_t n
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataDir, std::string fontFile)
-    : window_(window), renderer_(renderer), dataDir_(std::move(dataDir)), fontFile_(std::move(fontFile)) {
-    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                static_cast<int>(view::kWidth), static_cast<int>(view::kHeight));
-    if (!canvas_) {
-        error_ = std::string("cannot make the canvas texture: ") + SDL_GetError();
-        return;
+Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataDir, std::string fontFile,
+                   SDL_Surface* canvas)
+    : window_(window),
+      renderer_(renderer),
+      canvasSurface_(canvas),
+      dataDir_(std::move(dataDir)),
+      fontFile_(std::move(fontFile)) {
+    if (canvasSurface_) {
+        // The renderer draws into these pixels as its own target: the light pass works on
+        // them where they lie and the frame goes from them to the window.
+        if (canvasSurface_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+            canvasSurface_->w != static_cast<int>(view::kWidth) ||
+            canvasSurface_->h != static_cast<int>(view::kHeight)) {
+            error_ = "the canvas is not 800 by 400 ARGB pixels";
+            return;
+        }
+    } else {
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(view::kWidth), static_cast<int>(view::kHeight));
+        if (!canvas_) {
+            error_ = std::string("cannot make the canvas texture: ") + SDL_GetError();
+            return;
+        }
+        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);  // smooth when the window is not 800 x 400
+        // Opaque: copied into the window, not blended (a blend of the whole canvas every frame).
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     }
-    SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);  // smooth when the window is not 800 x 400
-    // Opaque: copied into the window, not blended (a blend of the whole canvas every frame).
-    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
     // Without a graphics processor a smooth stretch costs several times a plain one; the soft
     // shapes stretched here look the same either way.
     SDL_RendererInfo info;
@@ -1019,14 +1035,22 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
             }
         }
     }
-    // The target's pixels, multiplied and added to row by row, back in one unblended copy.
-    SDL_Texture* back = streaming(w, h);
+    // The target's pixels, multiplied and added to row by row: the canvas's where they lie,
+    // any other target's read into a texture and put back in one unblended copy.
+    SDL_Texture* back = nullptr;
     void* pixels = nullptr;
     int pitch = 0;
-    if (!back || SDL_LockTexture(back, nullptr, &pixels, &pitch) != 0) return;
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
-        SDL_UnlockTexture(back);
-        return;
+    if (canvasSurface_ && !SDL_GetRenderTarget(renderer_) && w == canvasSurface_->w && h == canvasSurface_->h) {
+        SDL_RenderFlush(renderer_);  // what was drawn lands before the pixels are touched
+        pixels = canvasSurface_->pixels;
+        pitch = canvasSurface_->pitch;
+    } else {
+        back = streaming(w, h);
+        if (!back || SDL_LockTexture(back, nullptr, &pixels, &pitch) != 0) return;
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+            SDL_UnlockTexture(back);
+            return;
+        }
     }
     // The light and the haze spread out to one target row: the walk below then treats the
     // row, the multiplier and the addend as three runs of bytes, which the compiler does many
@@ -1057,6 +1081,7 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
         lightRow(reinterpret_cast<uint8_t*>(row), reinterpret_cast<const uint8_t*>(rowMul_.data()),
                  reinterpret_cast<const uint8_t*>(rowAdd_.data()), ws * 4);
     }
+    if (!back) return;
     SDL_UnlockTexture(back);
     SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
     copy(back, nullptr, SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)});
@@ -1212,8 +1237,53 @@ bool Renderer::coversCanvas(const view::Item& item) {
 
 view::Letterbox Renderer::letterbox() const {
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (canvasSurface_)
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    else
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
     return view::letterbox(w, h);
+}
+
+// The canvas's pixels into the window's own, scaled with black bars when the window is not
+// 800 by 400. A window of 32-bit pixels with the canvas's colour layout (alpha ignored) takes
+// them as they are, row by row at the canvas's size; any other layout goes through SDL's
+// converting blit.
+void Renderer::present() {
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (!out) return;
+    const view::Letterbox box = view::letterbox(out->w, out->h);
+    SDL_Rect dst{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                 static_cast<int>(std::lround(view::kWidth * box.scale)),
+                 static_cast<int>(std::lround(view::kHeight * box.scale))};
+    dst.w = std::min(dst.w, out->w - dst.x);
+    dst.h = std::min(dst.h, out->h - dst.y);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_PixelFormat* f = out->format;
+    const bool sameLayout =
+        f->BytesPerPixel == 4 && f->Rmask == 0x00ff0000u && f->Gmask == 0x0000ff00u && f->Bmask == 0x000000ffu;
+    if (dst.x != 0 || dst.y != 0 || dst.w != out->w || dst.h != out->h) SDL_FillRect(out, nullptr, 0);
+    const SDL_Surface* in = canvasSurface_;
+    if (sameLayout && dst.w == in->w && dst.h == in->h) {
+        const size_t rowBytes = static_cast<size_t>(in->w) * 4;
+        for (int y = 0; y < in->h; ++y)
+            std::memcpy(static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y + dst.y) * out->pitch +
+                            static_cast<ptrdiff_t>(dst.x) * 4,
+                        static_cast<const uint8_t*>(in->pixels) + static_cast<ptrdiff_t>(y) * in->pitch, rowBytes);
+    } else if (sameLayout) {
+        // Smooth, as a graphics processor would stretch it: the window's pixels seen as the
+        // canvas's layout, so that the linear stretch takes them.
+        SDL_Surface* view =
+            SDL_CreateRGBSurfaceWithFormatFrom(out->pixels, out->w, out->h, 32, out->pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (view) {
+            SDL_SoftStretchLinear(canvasSurface_, nullptr, view, &dst);
+            SDL_FreeSurface(view);
+        }
+    } else {
+        SDL_SetSurfaceBlendMode(canvasSurface_, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(canvasSurface_, nullptr, out, &dst);
+    }
+    SDL_UpdateWindowSurface(window_);
 }
 
 void Renderer::show(const view::Frame& frame) {
@@ -1252,15 +1322,19 @@ void Renderer::show(const view::Frame& frame) {
     drawAtmosphere(frame, hazeAdded);
     for (size_t i = worldEnd; i < frame.items.size(); ++i) paint(frame.items[i], frame);
 
-    SDL_SetRenderTarget(renderer_, nullptr);
-    const view::Letterbox box = letterbox();
-    if (box.x != 0 || box.y != 0) {  // bars beside or above the canvas; otherwise it covers all
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+    if (canvasSurface_) {
+        present();
+    } else {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        const view::Letterbox box = letterbox();
+        if (box.x != 0 || box.y != 0) {  // bars beside or above the canvas; otherwise it covers all
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        const SDL_FRect dst{box.x, box.y, view::kWidth * box.scale, view::kHeight * box.scale};
+        SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
+        SDL_RenderPresent(renderer_);
     }
-    const SDL_FRect dst{box.x, box.y, view::kWidth * box.scale, view::kHeight * box.scale};
-    SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
 
     for (auto it = prepared_.begin(); it != prepared_.end();) {
         if (frame_ - it->second.used > kPreparedKeepFrames) {

@@ -27,7 +27,11 @@ namespace umbral {
 
 class Renderer {
 public:
-    Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataDir, std::string fontFile);
+    /// With `canvas` (800 by 400 ARGB8888 pixels that `renderer` draws into as its own target,
+    /// made by SDL_CreateSoftwareRenderer) the frame is lit in those pixels and put on the
+    /// window's surface; without, the renderer draws into a canvas texture of its own.
+    Renderer(SDL_Window* window, SDL_Renderer* renderer, std::string dataDir, std::string fontFile,
+             SDL_Surface* canvas = nullptr);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -99,15 +103,17 @@ private:
                       Color vignetteColor, const std::vector<view::Item>* haze);
     bool hazy(const view::Frame& frame) const;
     SDL_Texture* streaming(int w, int h);
+    void present();
     void drawMirror(const view::MirrorView& mirror, const view::Frame& frame);
     bool coversCanvas(const view::Item& item);
     void drawAtmosphere(const view::Frame& frame, bool hazeAdded);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
-    SDL_Texture* canvas_ = nullptr;
-    SDL_Texture* glow_ = nullptr;      // a soft white disc: lights, fog, embers
-    SDL_Texture* vignette_ = nullptr;  // clear in the middle, opaque white at the edges
+    SDL_Texture* canvas_ = nullptr;         // what is drawn into, unless:
+    SDL_Surface* canvasSurface_ = nullptr;  // the renderer's own target, not ours to free
+    SDL_Texture* glow_ = nullptr;           // a soft white disc: lights, fog, embers
+    SDL_Texture* vignette_ = nullptr;       // clear in the middle, opaque white at the edges
     std::map<std::pair<int, int>, SDL_Texture*> lightMaps_;
     std::map<std::pair<int, int>, SDL_Texture*> mirrorTextures_;
     std::map<std::pair<int, int>, SDL_Texture*> mirrorTurns_;  // the same stretched, upside down

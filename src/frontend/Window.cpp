@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -47,8 +48,10 @@ struct Libraries {
     bool sdl = false, ttf = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_Surface* canvas = nullptr;  // the software renderer's target, when it has one of ours
     ~Libraries() {
         if (renderer) SDL_DestroyRenderer(renderer);
+        if (canvas) SDL_FreeSurface(canvas);
         if (window) SDL_DestroyWindow(window);
         if (ttf) TTF_Quit();
         if (sdl) SDL_Quit();
@@ -88,31 +91,69 @@ bool noGraphicsDevice() {
 #endif
 }
 
-SDL_Renderer* makeRenderer(SDL_Window* window) {
-    if (!SDL_getenv("SDL_RENDER_DRIVER") && noGraphicsDevice()) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+// Drawing on the processor: SDL's software renderer, drawing into a canvas of our own pixels
+// (lit where they lie, then put on the window's plain surface) rather than into a texture
+// that would be read back, lit, copied back and copied again into the window. Falls back to
+// the software renderer of the window when the window has no surface to put them on.
+SDL_Renderer* softwareRenderer(SDL_Window* window, SDL_Surface*& canvas) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // the window's surface in plain memory
+    if (SDL_GetWindowSurface(window)) {
+        canvas = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(view::kWidth), static_cast<int>(view::kHeight), 32,
+                                                SDL_PIXELFORMAT_ARGB8888);
+        if (SDL_Renderer* r = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr) return r;
+        if (canvas) SDL_FreeSurface(canvas);
+        canvas = nullptr;
     }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+SDL_Renderer* makeRenderer(SDL_Window* window, SDL_Surface*& canvas) {
+    if (!SDL_getenv("SDL_RENDER_DRIVER") && noGraphicsDevice()) return softwareRenderer(window, canvas);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (r && !SDL_getenv("SDL_RENDER_DRIVER") && emulatedGl(r)) {
         SDL_DestroyRenderer(r);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        r = softwareRenderer(window, canvas);
     }
     return r;
 }
 
-// Waits until a frame of 1/60 s since `start` is over: sleeps most of it, spins the last bit.
-void pace(Uint64 start) {
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (;;) {
-        const double left = kFrame - static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
-        if (left <= 0) return;
-        if (left > 0.0015) SDL_Delay(static_cast<Uint32>((left - 0.0005) * 1000));
+// Holds the loop to one frame per 1/60 s, asleep: a spin through the last millisecond would
+// keep a phone's processor awake at every frame. Each frame is due one period after the last
+// one was due, not after the last wake-up, so a sleep that ends a little late is not carried
+// into the next; a frame later than a whole period starts the count again from now.
+class Pacer {
+public:
+    /// After the frame that began at `start` (the first one's start sets the count going).
+    void wait(Uint64 start) {
+        if (due_ == 0) due_ = start;
+        due_ += period_;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= due_) {
+            if (now - due_ > period_) due_ = now;
+            return;
+        }
+        const double left = static_cast<double>(due_ - now) / static_cast<double>(SDL_GetPerformanceFrequency());
+#if defined(__linux__) || defined(__ANDROID__)
+        // Until a moment on the monotonic clock: an interrupted sleep sleeps again to it.
+        timespec until{};
+        clock_gettime(CLOCK_MONOTONIC, &until);
+        const long long ns = static_cast<long long>(left * 1e9) + until.tv_nsec;
+        until.tv_sec += static_cast<time_t>(ns / 1000000000);
+        until.tv_nsec = static_cast<long>(ns % 1000000000);
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+        }
+#else
+        SDL_Delay(static_cast<Uint32>(std::lround(left * 1000)));
+#endif
     }
-}
 
-void printBench(std::ostream& out, const std::vector<double>& work, const std::vector<double>& cpu, double seconds) {
+private:
+    const Uint64 period_ = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * kFrame);
+    Uint64 due_ = 0;  // when the last frame waited for ended
+};
+
+void printBench(std::ostream& out, const std::vector<double>& work, const std::vector<double>& cpu,
+                const std::vector<double>& intervals, double seconds) {
     auto line = [&](const char* what, const std::vector<double>& v) {
         out << "bench: " << what << " ms: p50 " << percentile(v, 50) << ", p90 " << percentile(v, 90) << ", p99 "
             << percentile(v, 99) << ", max " << percentile(v, 100) << '\n';
@@ -122,6 +163,8 @@ void printBench(std::ostream& out, const std::vector<double>& work, const std::v
         << static_cast<double>(work.size()) / seconds << " frames per second\n";
     line("frame work (events, engine, drawing, present)", work);
     line("process CPU per frame", cpu);
+    // From one frame's start to the next's: how steady the pacing holds the rate.
+    if (!intervals.empty()) line("frame interval (wall)", intervals);
 }
 
 Controls::Pad padButton(Uint8 b) {
@@ -298,7 +341,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     if (composeless) unsetenv("XCOMPOSEFILE");
 #endif
     if (!lib.window) return noDisplay(err, SDL_GetError());
-    lib.renderer = makeRenderer(lib.window);
+    lib.renderer = makeRenderer(lib.window, lib.canvas);
     if (!lib.renderer) {
         err << "error: cannot draw in the window: " << SDL_GetError() << '\n';
         return 3;
@@ -312,7 +355,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     prepare.join();
     for (const std::string& line : heldLog) err << "log: " << line << '\n';
     if (made) made->log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
-    Renderer renderer(lib.window, lib.renderer, options.dataDir, fontFile);
+    Renderer renderer(lib.window, lib.renderer, options.dataDir, fontFile, lib.canvas);
     if (!renderer.error().empty()) {
         err << "error: " << renderer.error() << " (give one with --font FILE or UMBRAL_FONT)\n";
         return 3;
@@ -332,7 +375,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     Pads pads;
     bool fullScreen = false;  // as the window is now; the setting decides it each frame
     view::Frame shown;        // what the player sees: pointers hit what was drawn
-    std::vector<double> work, cpu;
+    std::vector<double> work, cpu, intervals;
     if (wo.benchFrames > 0) {
         work.reserve(wo.benchFrames);
         cpu.reserve(wo.benchFrames);
@@ -342,6 +385,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     long long firstShown = 0;
     long firstPeakKiB = 0;
     Uint64 last = runStart;
+    Pacer pacer;
     bool quit = false;
     for (uint64_t frame = 0; frame < frames && !quit; ++frame) {
         const Uint64 start = SDL_GetPerformanceCounter();
@@ -432,6 +476,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         }
 
         const double real = static_cast<double>(start - last) / freq;
+        if (wo.benchFrames > 0 && frame > 0) intervals.push_back(real * 1000.0);
         last = start;
         const double dt = fixedFrame || frame == 0 ? kFrame : std::clamp(real, 0.0, 0.25);
         if (const int status = script.playFrame(engine, frame, dt, out, err)) return status;
@@ -476,7 +521,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
             changes.push_back(st.textureChanges);
         }
         // A replay checked in the window need not take as long as playing it did.
-        if (!(wo.unpaced && scripted)) pace(start);
+        if (!(wo.unpaced && scripted)) pacer.wait(start);
     }
 
     int code = 0;
@@ -491,7 +536,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     if (wo.benchFrames > 0) {
         out << "bench: first frame shown at " << firstShown << " ns since the epoch, peak memory then " << firstPeakKiB
             << " KiB\n";
-        printBench(out, work, cpu, static_cast<double>(SDL_GetPerformanceCounter() - runStart) / freq);
+        printBench(out, work, cpu, intervals, static_cast<double>(SDL_GetPerformanceCounter() - runStart) / freq);
         const Renderer::Stats& st = renderer.stats();
         out << "bench: draws per frame p50 " << percentile(draws, 50) << ", p99 " << percentile(draws, 99)
             << "; texture changes per frame p50 " << percentile(changes, 50) << ", p99 " << percentile(changes, 99)
