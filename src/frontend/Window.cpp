@@ -306,7 +306,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
             e.log().setSink([&heldLog](const std::string& line) { heldLog.push_back(line); });
             e.setWebOpener(std::make_unique<platform::SdlWebOpener>());
             e.settings().forceFps(options.showFps);
-            e.loadSceneNow(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
+            e.startScene(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
         } catch (const std::exception& ex) {
             loadError = printable(ex.what(), kMaxMessageBytes);
         }

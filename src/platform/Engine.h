@@ -92,6 +92,10 @@ public:
     void loadScene(const std::string& name);
     /// Loads a scene at once (start-up and tests); throws LoadError.
     void loadSceneNow(const std::string& name);
+    /// Loads the first scene of a run at once. A scene that names "survivorsFrom" gets what the
+    /// game carries into it from that scene (the game state, the loading screen): that scene is
+    /// built first, without a frame, and only its survivors stay. Throws LoadError.
+    void startScene(const std::string& name);
     /// Loads scene data given as text at once, under a name (tests and tools); throws LoadError.
     void loadSceneText(const std::string& name, const std::string& json, const std::string& fileLabel);
     [[nodiscard]] const std::string& activeSceneName() const { return scene_; }

@@ -23,8 +23,11 @@ public:
     void build(const json& doc) {
         if (!doc.is_object()) fail("", "the file must hold one JSON object");
         for (const auto& [k, v] : doc.items())
-            if (k != "objects" && k != "templates" && k != "gravity" && k != "description")
-                fail("", "unknown key '" + k + "' (expected objects, templates, gravity, description)");
+            if (k != "objects" && k != "templates" && k != "gravity" && k != "description" && k != "survivorsFrom")
+                fail("", "unknown key '" + k + "' (expected objects, templates, gravity, description, survivorsFrom)");
+        if (doc.contains("survivorsFrom") &&
+            (!doc["survivorsFrom"].is_string() || !Engine::isValidSceneName(doc["survivorsFrom"].get<std::string>())))
+            fail("", "\"survivorsFrom\" must be a scene name, got " + brief(doc["survivorsFrom"]));
         if (doc.contains("gravity")) {
             struct None : RefResolver {
                 ObjectRef object(const std::string&) const override { return {}; }
@@ -295,6 +298,26 @@ void Engine::buildScene(const std::string& name, const std::string& text, const 
 
 void Engine::loadSceneNow(const std::string& name) {
     buildScene(name, readSceneFile(name, scenePath(name)), scenePath(name));
+}
+
+void Engine::startScene(const std::string& name) {
+    const std::string path = scenePath(name);
+    const std::string text = readSceneFile(name, path);
+    // Looked for in the text first, so that a scene without the key is parsed once as before.
+    if (text.find("\"survivorsFrom\"") != std::string::npos) {
+        const json doc = parseScene(text, path);
+        if (const auto from = doc.find("survivorsFrom"); from != doc.end() && from->is_string()) {
+            const std::string first = from->get<std::string>();
+            if (first == name) throw LoadError(printable(path) + ": \"survivorsFrom\" names the scene itself");
+            try {
+                // Its creation events make what survives it; its other objects go with the next build.
+                loadSceneNow(first);
+            } catch (const LoadError& e) {
+                throw LoadError(printable(path) + ": survivorsFrom '" + printable(first, 80) + "': " + e.what());
+            }
+        }
+    }
+    buildScene(name, text, path);
 }
 
 void Engine::loadSceneText(const std::string& name, const std::string& text, const std::string& fileLabel) {

@@ -283,7 +283,7 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     engine.settings().forceFps(options.showFps);
 
     try {
-        engine.loadSceneNow(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
+        engine.startScene(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
     } catch (const std::exception& e) {
         err << "error: " << printable(e.what(), kMaxMessageBytes) << '\n';
         return 1;

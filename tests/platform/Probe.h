@@ -23,6 +23,7 @@ public:
             .field("scene", &Probe::scene)
             .field("journalSteps", &Probe::journalSteps)
             .field("failFrames", &Probe::failFrames)
+            .field("keep", &Probe::keep)
             .method("Ping", &Probe::Ping)
             .method("Count", &Probe::Count)
             .method("Say", &Probe::Say)
@@ -39,11 +40,15 @@ public:
     std::string scene;
     bool journalSteps = false;
     bool failFrames = false;  // every frame throws after noting it
+    bool keep = false;        // survives scene loads from its creation on
 
     static std::vector<std::string>& journal(Engine& e) { return e.classWide<Probe, std::vector<std::string>>(); }
     void note(const std::string& what) { journal(engine()).push_back(label + ":" + what); }
 
-    void onCreate() override { note("create"); }
+    void onCreate() override {
+        note("create");
+        if (keep) engine().keepAcrossLoads(objectRef());
+    }
     void onStart() override { note("start"); }
     void onFrame() override {
         note("frame");

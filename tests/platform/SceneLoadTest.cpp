@@ -51,6 +51,46 @@ TEST(SceneLoad, SurvivorsComeThroughUnchanged) {
     EXPECT_EQ(events(g.engine(), "keep"), (std::vector<std::string>{"keep:create", "keep:start"}));
 }
 
+// A scene whose buttons name the game state the menu carries in still starts on its own.
+TEST(SceneLoad, AFirstSceneGetsWhatItsSurvivorsSceneCarriesIn) {
+    TempDir data;
+    data.write("scenes/Menu.json", R"({"objects": [
+        {"name": "State", "components": [{"type": "Probe", "fields": {"label": "state", "keep": true}}]},
+        {"name": "Title", "components": [{"type": "Probe", "fields": {"label": "title"}}]}]})");
+    data.write("scenes/End.json", R"({"survivorsFrom": "Menu", "objects": [{"name": "Next", "components": [
+        {"type": "Probe", "fields": {"label": "end"}},
+        {"type": "Button", "fields": {"onClick": [{"target": "State", "method": "Ping"}]}}]}]})");
+    TestGame g("", 0, registerProbe, data.path());
+    g.engine().startScene("End");
+    g.frames(1);
+    EXPECT_EQ(g.engine().activeSceneName(), "End");
+    EXPECT_TRUE(g.find("Title").isNone());
+    g.tap("Next");
+    EXPECT_EQ(events(g.engine(), "state"), (std::vector<std::string>{"state:create", "state:start", "state:Ping"}));
+    // The menu's own objects were made and dropped before any frame: never started.
+    EXPECT_EQ(events(g.engine(), "title"), (std::vector<std::string>{"title:create"}));
+    // Reached in play, the scene takes what came through and builds nothing more.
+    g.engine().loadScene("End");
+    g.frames(1);
+    EXPECT_EQ(events(g.engine(), "title").size(), 1u);
+    EXPECT_EQ(events(g.engine(), "state").front(), "state:create");
+    EXPECT_EQ(events(g.engine(), "state").size(), 3u);
+
+    for (const auto& [file, mentions] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {R"({"survivorsFrom": "Nowhere", "objects": []})", {"Bad.json", "Nowhere", "no such scene"}},
+             {R"({"survivorsFrom": "Bad", "objects": []})", {"Bad.json", "itself"}}}) {
+        data.write("scenes/Bad.json", file);
+        TestGame bad("", 0, registerProbe, data.path());
+        try {
+            bad.engine().startScene("Bad");
+            ADD_FAILURE() << "started " << file;
+        } catch (const LoadError& e) {
+            for (const auto& word : mentions) EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(bad.engine().objectCount(), 0u);
+    }
+}
+
 TEST(SceneLoad, NamesThatLeaveTheDataFolderAreRefused) {
     for (const std::string& name : std::vector<std::string>{"../etc/passwd", "a/b", "..", "", "x\\y", "c:d", "a\nb"}) {
         TestGame g("");
@@ -100,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScene{"NotJson", R"({"objects": [)", {"not valid JSON"}},
         BadScene{"UnknownTopKey", R"({"objets": []})", {"objets"}},
+        BadScene{"SurvivorsFromNotASceneName", R"({"survivorsFrom": "../Menu", "objects": []})", {"survivorsFrom"}},
         BadScene{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", {"'A'", "colour"}},
         BadScene{"NamelessObject", R"({"objects": [{"tag": "x"}]})", {"name"}},
         BadScene{"UnknownType",
