@@ -77,31 +77,73 @@ constexpr int kPadding = 1;  // between pictures, so that no neighbour bleeds in
 // The light map is drawn at half the size of what it lights, then stretched smoothly.
 constexpr int kLightDivisor = 2;
 
+// The walks over the whole canvas below are most of a lit frame without a graphics
+// processor: on x86-64 they are also built for AVX2 and the better one is taken at start.
+#if defined(__x86_64__) && defined(__GLIBC__) && (defined(__GNUC__) || defined(__clang__))
+#define UMBRAL_WIDE_WALK __attribute__((target_clones("avx2", "default")))
+#else
+#define UMBRAL_WIDE_WALK
+#endif
+
 // Each byte of `px` times the byte of `mul` over 255, plus the byte of `add`, at most 255.
-// (x + 1 + x / 256) / 256 is x / 255 rounded down for every product of two bytes. Sixteen
-// bytes at a time in the compiler's vector types where it has them (the walk over the
-// canvas is most of the frame without a graphics processor), the rest one by one.
-void lightRow(uint8_t* px, const uint8_t* mul, const uint8_t* add, size_t n) {
+// (x + 1 + x / 256) / 256 is x / 255 rounded down for every product of two bytes. Thirty-two
+// bytes at a time in the compiler's vector types where it has them, the rest one by one.
+UMBRAL_WIDE_WALK void lightRow(uint8_t* px, const uint8_t* mul, const uint8_t* add, size_t n) {
     size_t i = 0;
 #if defined(__GNUC__) || defined(__clang__)
-    typedef uint8_t Bytes __attribute__((vector_size(16)));
-    typedef uint16_t Words __attribute__((vector_size(32)));
-    for (; i + 16 <= n; i += 16) {
+    typedef uint8_t Bytes __attribute__((vector_size(32)));
+    typedef uint16_t Words __attribute__((vector_size(64)));
+    for (; i + 32 <= n; i += 32) {
         Bytes p, m, a;
-        std::memcpy(&p, px + i, 16);
-        std::memcpy(&m, mul + i, 16);
-        std::memcpy(&a, add + i, 16);
+        std::memcpy(&p, px + i, 32);
+        std::memcpy(&m, mul + i, 32);
+        std::memcpy(&a, add + i, 32);
         const Words x = __builtin_convertvector(p, Words) * __builtin_convertvector(m, Words);
         const Words v = ((x + 1 + (x >> 8)) >> 8) + __builtin_convertvector(a, Words);
         // Over 255 (bit 8 set) becomes all ones before the cut to a byte.
         const Bytes out = __builtin_convertvector(v | (Words{} - (v >> 8)), Bytes);
-        std::memcpy(px + i, &out, 16);
+        std::memcpy(px + i, &out, 32);
     }
 #endif
     for (; i < n; ++i) {
         const unsigned x = static_cast<unsigned>(px[i]) * mul[i];
         const unsigned v = ((x + 1 + (x >> 8)) >> 8) + add[i];
         px[i] = static_cast<uint8_t>(v > 255 ? 255 : v);
+    }
+}
+
+// The same with nothing to add (no weather's haze): a product of two bytes over 255 never
+// passes 255.
+UMBRAL_WIDE_WALK void multiplyRow(uint8_t* px, const uint8_t* mul, size_t n) {
+    size_t i = 0;
+#if defined(__GNUC__) || defined(__clang__)
+    typedef uint8_t Bytes __attribute__((vector_size(32)));
+    typedef uint16_t Words __attribute__((vector_size(64)));
+    for (; i + 32 <= n; i += 32) {
+        Bytes p, m;
+        std::memcpy(&p, px + i, 32);
+        std::memcpy(&m, mul + i, 32);
+        const Words x = __builtin_convertvector(p, Words) * __builtin_convertvector(m, Words);
+        const Bytes out = __builtin_convertvector((x + 1 + (x >> 8)) >> 8, Bytes);
+        std::memcpy(px + i, &out, 32);
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned x = static_cast<unsigned>(px[i]) * mul[i];
+        px[i] = static_cast<uint8_t>((x + 1 + (x >> 8)) >> 8);
+    }
+}
+
+// A row of a map laid out at a fraction of the target's width, one word per target column:
+// each map word twice or four times over where the target is two or four times as wide (the
+// canvas over its light map and haze), else the word each column was given.
+void spreadRow(uint32_t* out, const uint32_t* in, size_t n, size_t inN, const int* columns) {
+    if (n == 2 * inN) {
+        for (size_t x = 0; x < inN; ++x) out[2 * x] = out[2 * x + 1] = in[x];
+    } else if (n == 4 * inN) {
+        for (size_t x = 0; x < inN; ++x) out[4 * x] = out[4 * x + 1] = out[4 * x + 2] = out[4 * x + 3] = in[x];
+    } else {
+        for (size_t x = 0; x < n; ++x) out[x] = in[columns[x]];
     }
 }
 
@@ -1065,21 +1107,44 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
         mapColumns_[static_cast<size_t>(x)] = std::min(mw - 1, x * mw / w);
         hazeColumns_[static_cast<size_t>(x)] = std::min(hw - 1, x * hw / w);
     }
+    // Without weather nothing is added, and where the light leaves a pixel as it is (white:
+    // the middle of a vignette with no night over it) the pixels are not touched.
+    const bool adding = haze != nullptr;
     int mulFrom = -1, addFrom = -1;
+    size_t whiteFrom = 0, whiteTo = 0;  // the longest run of white in the spread light row
     for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
+        auto* row = reinterpret_cast<uint8_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(y) * pitch);
         if (const int my = std::min(mh - 1, y * mh / h); my != mulFrom) {
             mulFrom = my;
-            const uint32_t* light = &lightWords_[static_cast<size_t>(my * mw)];
-            for (size_t x = 0; x < ws; ++x) rowMul_[x] = light[mapColumns_[x]];
+            spreadRow(rowMul_.data(), &lightWords_[static_cast<size_t>(my * mw)], ws, static_cast<size_t>(mw),
+                      mapColumns_.data());
+            whiteFrom = whiteTo = 0;
+            for (size_t x = 0; !adding && x < ws;) {
+                if (rowMul_[x] != 0xffffffffu) {
+                    ++x;
+                    continue;
+                }
+                size_t end = x + 1;
+                while (end < ws && rowMul_[end] == 0xffffffffu) ++end;
+                if (end - x > whiteTo - whiteFrom) {
+                    whiteFrom = x;
+                    whiteTo = end;
+                }
+                x = end;
+            }
+        }
+        const auto* mul = reinterpret_cast<const uint8_t*>(rowMul_.data());
+        if (!adding) {
+            multiplyRow(row, mul, whiteFrom * 4);
+            multiplyRow(row + whiteTo * 4, mul + whiteTo * 4, (ws - whiteTo) * 4);
+            continue;
         }
         if (const int hy = std::min(hh - 1, y * hh / h); hy != addFrom) {
             addFrom = hy;
-            const uint32_t* mist = &hazeWords_[static_cast<size_t>(hy * hw)];
-            for (size_t x = 0; x < ws; ++x) rowAdd_[x] = mist[hazeColumns_[x]];
+            spreadRow(rowAdd_.data(), &hazeWords_[static_cast<size_t>(hy * hw)], ws, static_cast<size_t>(hw),
+                      hazeColumns_.data());
         }
-        lightRow(reinterpret_cast<uint8_t*>(row), reinterpret_cast<const uint8_t*>(rowMul_.data()),
-                 reinterpret_cast<const uint8_t*>(rowAdd_.data()), ws * 4);
+        lightRow(row, mul, reinterpret_cast<const uint8_t*>(rowAdd_.data()), ws * 4);
     }
     if (!back) return;
     SDL_UnlockTexture(back);
