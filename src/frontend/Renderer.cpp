@@ -76,6 +76,8 @@ constexpr int kPadding = 1;  // between pictures, so that no neighbour bleeds in
 
 // The light map is drawn at half the size of what it lights, then stretched smoothly.
 constexpr int kLightDivisor = 2;
+constexpr int kKeptDiscSide = 400;  // a lamp's disc kept up to this side, in map pixels
+constexpr size_t kKeptDiscs = 6;
 
 // The walks over the whole canvas below are most of a lit frame without a graphics
 // processor: on x86-64 they are also built for AVX2 and the better one is taken at start.
@@ -144,6 +146,80 @@ void spreadRow(uint32_t* out, const uint32_t* in, size_t n, size_t inN, const in
         for (size_t x = 0; x < inN; ++x) out[4 * x] = out[4 * x + 1] = out[4 * x + 2] = out[4 * x + 3] = in[x];
     } else {
         for (size_t x = 0; x < n; ++x) out[x] = in[columns[x]];
+    }
+}
+
+// `n` words of `v`, written many at a time (the light map is filled afresh every frame).
+void fillWords(uint32_t* out, size_t n, uint32_t v) {
+    size_t i = 0;
+#if defined(__GNUC__) || defined(__clang__)
+    typedef uint32_t Quad __attribute__((vector_size(32)));
+    const Quad q = {v, v, v, v, v, v, v, v};
+    for (; i + 8 <= n; i += 8) std::memcpy(out + i, &q, 32);
+#endif
+    for (; i < n; ++i) out[i] = v;
+}
+
+// A light's disc added to `n` words of the map: each byte plus what the disc gives it, at most
+// 255. `alpha` holds the disc's opacity a in every byte of a word; `whole` and `part` hold,
+// per byte of a word, the light's strength s (up to four times 255) as 255 `whole` + `part`,
+// so that s a / 255 rounded down is whole a + part a / 255 and stays in sixteen bits.
+UMBRAL_WIDE_WALK void addDisc(uint8_t* map, const uint8_t* alpha, const uint8_t whole[32], const uint8_t part[32],
+                              size_t n) {
+    size_t i = 0;
+#if defined(__GNUC__) || defined(__clang__)
+    typedef uint8_t Bytes __attribute__((vector_size(32)));
+    typedef uint16_t Words __attribute__((vector_size(64)));
+    Bytes k, r;
+    std::memcpy(&k, whole, 32);
+    std::memcpy(&r, part, 32);
+    const Words kw = __builtin_convertvector(k, Words), rw = __builtin_convertvector(r, Words);
+    for (; i + 32 <= n; i += 32) {
+        Bytes o, a;
+        std::memcpy(&o, map + i, 32);
+        std::memcpy(&a, alpha + i, 32);
+        const Words aw = __builtin_convertvector(a, Words);
+        const Words x = rw * aw;
+        const Words v = __builtin_convertvector(o, Words) + kw * aw + ((x + 1 + (x >> 8)) >> 8);
+        // v is below 2048: v / 256 + 255 passes 255 exactly when v does, and then all ones
+        // cut to a byte are 255 (shifts, not a comparison, so that it stays many at a time).
+        const Bytes out = __builtin_convertvector(v | (Words{} - (((v >> 8) + 255) >> 8)), Bytes);
+        std::memcpy(map + i, &out, 32);
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned x = static_cast<unsigned>(part[i % 32]) * alpha[i];
+        const unsigned v = map[i] + static_cast<unsigned>(whole[i % 32]) * alpha[i] + ((x + 1 + (x >> 8)) >> 8);
+        map[i] = static_cast<uint8_t>(v > 255 ? 255 : v);
+    }
+}
+
+// A soft spot blended over `n` words of the haze: each byte towards the spot's colour byte by
+// its opacity a, (c a + o (255 - a)) / 255 rounded down. `alpha` holds a in every byte of a
+// word, `tint` the colour per byte of a word (repeating every 32 bytes).
+UMBRAL_WIDE_WALK void blendSpot(uint8_t* haze, const uint8_t* alpha, const uint8_t tint[32], size_t n) {
+    size_t i = 0;
+#if defined(__GNUC__) || defined(__clang__)
+    typedef uint8_t Bytes __attribute__((vector_size(32)));
+    typedef uint16_t Words __attribute__((vector_size(64)));
+    Bytes c;
+    std::memcpy(&c, tint, 32);
+    const Words cw = __builtin_convertvector(c, Words);
+    const Words full = Words{} + 255;
+    for (; i + 32 <= n; i += 32) {
+        Bytes o, a;
+        std::memcpy(&o, haze + i, 32);
+        std::memcpy(&a, alpha + i, 32);
+        const Words aw = __builtin_convertvector(a, Words);
+        const Words x = cw * aw + __builtin_convertvector(o, Words) * (full - aw);
+        const Bytes out = __builtin_convertvector((x + 1 + (x >> 8)) >> 8, Bytes);
+        std::memcpy(haze + i, &out, 32);
+    }
+#endif
+    for (; i < n; ++i) {
+        const unsigned x =
+            static_cast<unsigned>(tint[i % 32]) * alpha[i] + static_cast<unsigned>(haze[i]) * (255u - alpha[i]);
+        haze[i] = static_cast<uint8_t>((x + 1 + (x >> 8)) >> 8);
     }
 }
 
@@ -970,6 +1046,25 @@ void Renderer::lightPass(SDL_Texture* onto, int w, int h, Color ambient, const s
     copy(map, nullptr, all);
 }
 
+// A light's disc at `side` map pixels: the glow's opacity sampled as a stretched copy samples
+// it, nearest pixel, in every byte of a word. Kept by size (at most 4 MiB together); a
+// zooming camera makes new sizes, so the kept ones are let go when there are many; none for a
+// disc larger than the whole map.
+const std::vector<uint32_t>* Renderer::discOf(int side) {
+    if (side > kKeptDiscSide) return nullptr;
+    if (auto it = discs_.find(side); it != discs_.end()) return &it->second;
+    if (discs_.size() >= kKeptDiscs) discs_.clear();
+    std::vector<uint32_t>& d = discs_[side];
+    d.resize(static_cast<size_t>(side) * static_cast<size_t>(side));
+    const int step = (kGlowSide << 16) / side;
+    for (int y = 0; y < side; ++y) {
+        const uint8_t* glowRow = &glowAlpha_[static_cast<size_t>(y * kGlowSide / side * kGlowSide)];
+        for (int x = 0, u = 0; x < side; ++x, u += step)
+            d[static_cast<size_t>(y * side + x)] = glowRow[u >> 16] * 0x01010101u;
+    }
+    return &d;
+}
+
 // The light pass and the haze without a graphics processor, on the pixels themselves: the
 // software renderer's scaled blits (one per light and pass, one per soft spot) and its scaled
 // multiply and add over the whole target cost several times this. The same light map as
@@ -988,7 +1083,7 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
     const Color white{1, 1, 1, 1};
     const uint8_t amb[3] = {byte(lit ? ambient.r : white.r), byte(lit ? ambient.g : white.g),
                             byte(lit ? ambient.b : white.b)};
-    std::fill(lightWords_.begin(), lightWords_.end(), word(amb[0], amb[1], amb[2], 255));
+    fillWords(lightWords_.data(), lightWords_.size(), word(amb[0], amb[1], amb[2], 255));
     constexpr float k = 1.0f / kLightDivisor;
     for (const view::LightSpot& l : lights) {
         if (!lit) break;
@@ -1004,24 +1099,34 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
                 add[ch] += byte(c[ch]);
                 c[ch] -= 1.0f;
             }
-        // What the disc adds at each opacity, worked out once per light (a lamp covers tens of
-        // thousands of map pixels), each channel at most 255 (a sum over 255 is cut to 255
-        // anyway) so that the three are added to a pixel at once below.
-        uint32_t lift[256];
-        for (int a = 0; a < 256; ++a)
-            lift[a] = word(static_cast<uint8_t>(std::min(255, add[0] * a / 255)),
-                           static_cast<uint8_t>(std::min(255, add[1] * a / 255)),
-                           static_cast<uint8_t>(std::min(255, add[2] * a / 255)), 0);
+        // The strength per byte of a map word, as 255 whole + part (a sum over 255 is cut to
+        // 255 anyway); the disc's opacities at this size, kept (a lamp's size holds while the
+        // camera does not zoom).
+        uint8_t whole[32] = {}, part[32] = {};
+        for (int b = 0; b < 32; ++b)
+            for (int ch = 0; ch < 3; ++ch)
+                if (static_cast<size_t>(b % 4) == kChannel[ch]) {
+                    whole[b] = static_cast<uint8_t>(add[ch] / 255);
+                    part[b] = static_cast<uint8_t>(add[ch] % 255);
+                }
         const int xa = std::max(0, x0), xb = std::min(mw, x0 + side);
         const int ya = std::max(0, y0), yb = std::min(mh, y0 + side);
+        if (xa >= xb) continue;
+        const std::vector<uint32_t>* disc = discOf(side);
+        const int step = (kGlowSide << 16) / side;
         for (int y = ya; y < yb; ++y) {
-            const uint8_t* glowRow = &glowAlpha_[static_cast<size_t>((y - y0) * kGlowSide / side * kGlowSide)];
-            uint32_t* out = &lightWords_[static_cast<size_t>(y * mw + xa)];
-            const int step = (kGlowSide << 16) / side;  // a division per row, not per pixel
-            for (int x = xa, u = (xa - x0) * step; x < xb; ++x, ++out, u += step) {
-                const int a = glowRow[u >> 16];
-                if (a != 0) *out = addSaturated(*out, lift[a]);
+            const uint32_t* alpha = nullptr;
+            if (disc) {
+                alpha = &(*disc)[static_cast<size_t>((y - y0) * side + (xa - x0))];
+            } else {  // too large to keep: the row's part in view, sampled now
+                const uint8_t* glowRow = &glowAlpha_[static_cast<size_t>((y - y0) * kGlowSide / side * kGlowSide)];
+                spotRow_.resize(static_cast<size_t>(xb - xa));
+                for (int x = xa, u = (xa - x0) * step; x < xb; ++x, u += step)
+                    spotRow_[static_cast<size_t>(x - xa)] = glowRow[u >> 16] * 0x01010101u;
+                alpha = spotRow_.data();
             }
+            addDisc(reinterpret_cast<uint8_t*>(&lightWords_[static_cast<size_t>(y * mw + xa)]),
+                    reinterpret_cast<const uint8_t*>(alpha), whole, part, static_cast<size_t>(xb - xa) * 4);
         }
     }
     const int vw = static_cast<int>(view::kWidth) / kLightDivisor;
@@ -1060,21 +1165,24 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
         const int sw = static_cast<int>(it.rect.w * q), sh = static_cast<int>(it.rect.h * q);
         const int opacity = byte(it.color.a);
         if (sw <= 0 || sh <= 0 || opacity == 0) continue;
-        const int c[3] = {byte(it.color.r), byte(it.color.g), byte(it.color.b)};
+        uint8_t tint[32] = {};
+        for (int b = 0; b < 32; ++b)
+            for (int ch = 0; ch < 3; ++ch)
+                if (static_cast<size_t>(b % 4) == kChannel[ch])
+                    tint[b] = byte(ch == 0 ? it.color.r : ch == 1 ? it.color.g : it.color.b);
         const int xa = std::max(0, x0), xb = std::min(hw, x0 + sw);
         const int ya = std::max(0, y0), yb = std::min(hh, y0 + sh);
+        if (xa >= xb) continue;
+        spotRow_.resize(static_cast<size_t>(xb - xa));
+        const int step = (kGlowSide << 16) / sw;
         for (int y = ya; y < yb; ++y) {
+            // The spot's opacity along the row, in every byte of a word, then blended at once.
             const uint8_t* glowRow = &glowAlpha_[static_cast<size_t>((y - y0) * kGlowSide / sh * kGlowSide)];
-            uint8_t* out = &hazeBytes[static_cast<size_t>(y * hw + xa) * 4];
-            const int step = (kGlowSide << 16) / sw;
-            for (int x = xa, u = (xa - x0) * step; x < xb; ++x, out += 4, u += step) {
-                const int a = glowRow[u >> 16] * opacity / 255;
-                if (a == 0) continue;
-                for (int ch = 0; ch < 3; ++ch) {
-                    uint8_t& o = out[kChannel[ch]];
-                    o = static_cast<uint8_t>((c[ch] * a + o * (255 - a)) / 255);
-                }
-            }
+            for (int x = xa, u = (xa - x0) * step; x < xb; ++x, u += step)
+                spotRow_[static_cast<size_t>(x - xa)] =
+                    static_cast<uint32_t>(glowRow[u >> 16] * opacity / 255) * 0x01010101u;
+            blendSpot(&hazeBytes[static_cast<size_t>(y * hw + xa) * 4],
+                      reinterpret_cast<const uint8_t*>(spotRow_.data()), tint, static_cast<size_t>(xb - xa) * 4);
         }
     }
     // The target's pixels, multiplied and added to row by row: the canvas's where they lie,

@@ -101,6 +101,7 @@ private:
                    float vignette, Color vignetteColor);
     void softwarePass(int w, int h, bool lit, Color ambient, const std::vector<view::LightSpot>& lights, float vignette,
                       Color vignetteColor, const std::vector<view::Item>* haze);
+    const std::vector<uint32_t>* discOf(int side);
     bool hazy(const view::Frame& frame) const;
     SDL_Texture* streaming(int w, int h);
     void present();
@@ -125,6 +126,8 @@ private:
     std::vector<uint32_t> lightWords_, hazeWords_;         // its light map and haze, as the canvas's pixels
     std::vector<uint32_t> rowMul_, rowAdd_;                // both spread out to one target row
     std::vector<int> mapColumns_, hazeColumns_;            // the map's and haze's word for each column
+    std::map<int, std::vector<uint32_t>> discs_;           // a light's disc by its size
+    std::vector<uint32_t> spotRow_;                        // a soft spot's opacity along a haze row
     std::vector<uint8_t> vignetteKeep_;                    // the vignette over the light map, kept
     std::vector<uint16_t> vignetteTint_;
     uint32_t vignetteKey_ = 0;  // the strength and colour they were made for
