@@ -401,7 +401,9 @@ void Engine::destroyNow(SceneObject& obj) {
         if (SceneObject* child = k.get()) destroyNow(*child);
     for (auto& c : obj.components_) {
         if (c->created_) guarded(*c, "onRemove", [&] { c->onRemove(); });
-        // The component is about to go: its routines' frames go first.
+        // The component is about to go: its routines' frames go first. Most objects have none,
+        // and an unload must not walk every routine for each of them.
+        if (obj.routineEntries_ == 0) continue;
         for (auto& r : routines_)
             if (!r->cancelled && r->object == obj.self_ && r->slot == c->slot_) {
                 r->cancelled = true;
@@ -498,10 +500,12 @@ void Engine::startRoutine(const Component& c, Routine routine) {
     entry->slot = c.slot_;
     RoutineEntry& r = *entry;
     routines_.push_back(std::move(entry));
+    ++c.object().routineEntries_;
     resume(r);
 }
 
 void Engine::stopRoutines(const Component& c) {
+    if (const SceneObject* o = c.object_.get(); o && o->routineEntries_ == 0) return;
     for (auto& r : routines_)
         if (!r->cancelled && r->object == c.object_ && r->slot == c.slot_) r->cancelled = true;
 }
@@ -552,11 +556,14 @@ void Engine::runRoutinesNow() {
         }
         if (ready) resume(r);
     }
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
-        if (!r->cancelled || r->running) return false;
-        if (r->handle) r->handle.destroy();
-        return true;
-    });
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) { return dropEnded(*r); });
+}
+
+bool Engine::dropEnded(RoutineEntry& r) {
+    if (!r.cancelled || r.running) return false;
+    if (r.handle) r.handle.destroy();
+    if (SceneObject* o = r.object.get()) --o->routineEntries_;
+    return true;
 }
 
 // --- The frame -----------------------------------------------------------------------------
@@ -707,11 +714,7 @@ void Engine::endFrame() {
         if (fatal_) break;
     }
     if (!routines_.empty())
-        std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) {
-            if (!r->cancelled || r->running) return false;
-            if (r->handle) r->handle.destroy();
-            return true;
-        });
+        std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) { return dropEnded(*r); });
     input_.endFrame();
     ++time_.frame_;
 }

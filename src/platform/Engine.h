@@ -264,6 +264,8 @@ private:
     }
     void runRoutinesNow();
     void resume(RoutineEntry& r);
+    // Frees a routine that ended or was stopped (false while it still runs or may go on).
+    static bool dropEnded(RoutineEntry& r);
     void endFrame();
     void destroyNow(SceneObject& obj);
     void performLoad(const std::string& name);

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -20,31 +22,36 @@ public:
     SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
 
     /// Checks and builds the whole document; the objects stay outside the scene until attach().
-    void build(const json& doc) {
+    /// `objectCount` (the objects once the pieces are in) sizes the lists up front.
+    void build(const json& doc, size_t objectCount) {
         if (!doc.is_object()) fail("", "the file must hold one JSON object");
         for (const auto& [k, v] : doc.items())
             if (k != "objects" && k != "templates" && k != "gravity" && k != "description" && k != "survivorsFrom")
                 fail("", "unknown key '" + k + "' (expected objects, templates, gravity, description, survivorsFrom)");
-        if (doc.contains("survivorsFrom") &&
-            (!doc["survivorsFrom"].is_string() || !Engine::isValidSceneName(doc["survivorsFrom"].get<std::string>())))
-            fail("", "\"survivorsFrom\" must be a scene name, got " + brief(doc["survivorsFrom"]));
-        if (doc.contains("gravity")) {
+        if (auto from = doc.find("survivorsFrom");
+            from != doc.end() && (!from->is_string() || !Engine::isValidSceneName(from->get<std::string>())))
+            fail("", "\"survivorsFrom\" must be a scene name, got " + brief(*from));
+        if (auto g = doc.find("gravity"); g != doc.end()) {
             struct None : RefResolver {
                 ObjectRef object(const std::string&) const override { return {}; }
             } none;
             try {
-                gravity_ = internal::Codec<Vec2>::read(doc["gravity"], none);
+                gravity_ = internal::Codec<Vec2>::read(*g, none);
             } catch (const FieldError& e) {
                 fail("", std::string("gravity: ") + e.what());
             }
         }
+        all_.reserve(objectCount);
+        made_.reserve(objectCount);
         for (const char* section : {"objects", "templates"}) {
-            if (!doc.contains(section)) continue;
-            const json& list = doc[section];
+            auto found = doc.find(section);
+            if (found == doc.end()) continue;
+            const json& list = *found;
             if (!list.is_array()) fail("", std::string("'") + section + "' must be a list of objects");
-            const bool isTemplate = std::string(section) == "templates";
+            const bool isTemplate = std::string_view(section) == "templates";
+            (isTemplate ? templates_ : roots_).reserve(list.size());
             for (const json& o : list) {
-                SceneObject* made = makeObject(o, nullptr, isTemplate, isTemplate ? "@templates/" : "");
+                SceneObject* made = makeObject(o, nullptr, isTemplate);
                 (isTemplate ? templates_ : roots_).push_back(made);
             }
         }
@@ -54,6 +61,8 @@ public:
     /// Puts the built objects into the scene and runs their creation events in scene order.
     void attach() {
         engine_.physics().setGravity(gravity_);
+        engine_.templates_.reserve(engine_.templates_.size() + templates_.size());
+        engine_.roots_.reserve(engine_.roots_.size() + roots_.size());
         for (SceneObject* o : templates_) engine_.attach(*o, {});
         for (SceneObject* o : roots_) engine_.attach(*o, {});
         for (SceneObject* o : all_)
@@ -69,37 +78,48 @@ public:
     }
 
 private:
+    // The texts below point into the document, which outlives the build.
     struct PendingComponent {
         Component* component;
         const json* fields;
-        std::string objectPath;
-        std::string type;
-        size_t index;
-        std::string origin;
+        const SceneObject* object;
+        const std::string* type;
+        const std::string* origin;
     };
 
     [[noreturn]] void fail(const std::string& where, const std::string& what) const {
-        const std::string in = origin_.empty() ? "" : origin_ + ": ";
+        const std::string in = origin_ ? *origin_ + ": " : "";
         throw LoadError(file_ + ": " + in + (where.empty() ? "" : where + ": ") + what);
     }
 
-    SceneObject* makeObject(const json& j, SceneObject* parent, bool isTemplate, const std::string& prefix) {
+    /// What an object's path starts with: its parent's path, or the list it sits in. Built only
+    /// for an error.
+    static std::string prefixOf(const SceneObject* parent, bool isTemplate) {
+        if (parent) return parent->path() + "/";
+        return isTemplate ? "@templates/" : "";
+    }
+
+    SceneObject* makeObject(const json& j, SceneObject* parent, bool isTemplate) {
         // Errors inside an object that came from a piece name the piece.
-        const std::string outerOrigin = origin_;
-        if (j.is_object() && j.contains(internal::kPieceOrigin) && j[internal::kPieceOrigin].is_string())
-            origin_ = j[internal::kPieceOrigin].get<std::string>();
-        if (!j.is_object())
+        const std::string* outerOrigin = origin_;
+        if (j.is_object())
+            if (auto from = j.find(internal::kPieceOrigin); from != j.end() && from->is_string())
+                origin_ = from->get_ptr<const std::string*>();
+        if (!j.is_object()) {
+            const std::string prefix = prefixOf(parent, isTemplate);
             fail(prefix.empty() ? "objects" : prefix, "an object must be a JSON object, got " + brief(j));
-        if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
-            fail(prefix, "an object needs a non-empty \"name\"");
-        const std::string name = j["name"].get<std::string>();
-        if (name.find('/') != std::string::npos) fail(prefix + name, "an object name cannot hold '/'");
-        const std::string path = prefix + name;
+        }
+        const auto nameValue = j.find("name");
+        if (nameValue == j.end() || !nameValue->is_string() || nameValue->get_ref<const std::string&>().empty())
+            fail(prefixOf(parent, isTemplate), "an object needs a non-empty \"name\"");
+        const std::string& name = nameValue->get_ref<const std::string&>();
+        if (name.find('/') != std::string::npos)
+            fail(prefixOf(parent, isTemplate) + name, "an object name cannot hold '/'");
+        const auto at = [&] { return "object '" + prefixOf(parent, isTemplate) + name + "'"; };
         for (const auto& [k, v] : j.items())
             if (k != "name" && k != "tag" && k != "active" && k != "position" && k != "children" && k != "components" &&
                 k != internal::kPieceOrigin)
-                fail("object '" + path + "'",
-                     "unknown key '" + k + "' (expected name, tag, active, position, children, components)");
+                fail(at(), "unknown key '" + k + "' (expected name, tag, active, position, children, components)");
 
         SceneObject* o = engine_.newObject(name);
         all_.push_back(o);
@@ -109,65 +129,68 @@ private:
             o->parent_ = parent->self_;
             parent->children_.push_back(o->self_);
         }
-        if (j.contains("tag")) {
-            if (!j["tag"].is_string()) fail("object '" + path + "'", "\"tag\" must be a string");
-            o->tag_ = j["tag"].get<std::string>();
+        if (auto tag = j.find("tag"); tag != j.end()) {
+            if (!tag->is_string()) fail(at(), "\"tag\" must be a string");
+            o->tag_ = tag->get<std::string>();
         }
-        if (j.contains("active")) {
-            if (!j["active"].is_boolean()) fail("object '" + path + "'", "\"active\" must be true or false");
-            o->activeSelf_ = j["active"].get<bool>();
+        if (auto active = j.find("active"); active != j.end()) {
+            if (!active->is_boolean()) fail(at(), "\"active\" must be true or false");
+            o->activeSelf_ = active->get<bool>();
         }
-        if (j.contains("position")) {
-            const json& p = j["position"];
+        if (auto position = j.find("position"); position != j.end()) {
+            const json& p = *position;
             if (!p.is_array() || p.size() < 2 || p.size() > 3 ||
                 !std::all_of(p.begin(), p.end(), [](const json& x) { return x.is_number(); }))
-                fail("object '" + path + "'", "\"position\" must be [x, y] or [x, y, z]");
+                fail(at(), "\"position\" must be [x, y] or [x, y, z]");
             try {
                 o->local_ = {internal::toFloat(p[0], "x"), internal::toFloat(p[1], "y"),
                              p.size() == 3 ? internal::toFloat(p[2], "z") : 0.0f};
             } catch (const FieldError& e) {
-                fail("object '" + path + "'", std::string("\"position\": ") + e.what());
+                fail(at(), std::string("\"position\": ") + e.what());
             }
         }
-        if (j.contains("components")) {
-            const json& list = j["components"];
-            if (!list.is_array()) fail("object '" + path + "'", "\"components\" must be a list");
-            for (size_t i = 0; i < list.size(); ++i) addComponent(*o, list[i], path, i);
+        if (auto components = j.find("components"); components != j.end()) {
+            const json& list = *components;
+            if (!list.is_array()) fail(at(), "\"components\" must be a list");
+            o->components_.reserve(list.size());
+            for (size_t i = 0; i < list.size(); ++i) addComponent(*o, list[i], i);
         }
-        if (j.contains("children")) {
-            const json& list = j["children"];
-            if (!list.is_array()) fail("object '" + path + "'", "\"children\" must be a list");
-            for (const json& c : list) makeObject(c, o, isTemplate, path + "/");
+        if (auto children = j.find("children"); children != j.end()) {
+            const json& list = *children;
+            if (!list.is_array()) fail(at(), "\"children\" must be a list");
+            o->children_.reserve(list.size());
+            for (const json& c : list) makeObject(c, o, isTemplate);
         }
         origin_ = outerOrigin;
         return o;
     }
 
-    void addComponent(SceneObject& o, const json& j, const std::string& path, size_t index) {
-        const std::string where = "object '" + path + "', component " + std::to_string(index);
-        if (!j.is_object()) fail(where, "a component must be a JSON object");
-        if (!j.contains("type") || !j["type"].is_string()) fail(where, "a component needs a \"type\"");
-        const std::string type = j["type"].get<std::string>();
-        const std::string at = "object '" + path + "', component '" + type + "'";
+    void addComponent(SceneObject& o, const json& j, size_t index) {
+        const auto where = [&] { return "object '" + o.path() + "', component " + std::to_string(index); };
+        if (!j.is_object()) fail(where(), "a component must be a JSON object");
+        const auto typeValue = j.find("type");
+        if (typeValue == j.end() || !typeValue->is_string()) fail(where(), "a component needs a \"type\"");
+        const std::string& type = typeValue->get_ref<const std::string&>();
+        const auto at = [&] { return "object '" + o.path() + "', component '" + type + "'"; };
         for (const auto& [k, v] : j.items())
             if (k != "type" && k != "enabled" && k != "fields")
-                fail(at, "unknown key '" + k + "' (expected type, enabled, fields)");
+                fail(at(), "unknown key '" + k + "' (expected type, enabled, fields)");
         const ClassInfo* cls = engine_.registry().find(type);
-        if (!cls) fail(at, "unknown component type '" + type + "' (see --list-components)");
-        if (!cls->make) fail(at, "'" + type + "' cannot be placed on an object");
-        if (o.components_.size() >= UINT16_MAX) fail(at, "too many components");
+        if (!cls) fail(at(), "unknown component type '" + type + "' (see --list-components)");
+        if (!cls->make) fail(at(), "'" + type + "' cannot be placed on an object");
+        if (o.components_.size() >= UINT16_MAX) fail(at(), "too many components");
         auto c = engine_.makeComponent(*cls);
         c->engine_ = &engine_;
         c->object_ = o.self_;
         c->slot_ = static_cast<uint16_t>(o.components_.size());
         c->class_ = cls;
-        if (j.contains("enabled")) {
-            if (!j["enabled"].is_boolean()) fail(at, "\"enabled\" must be true or false");
-            c->enabled = j["enabled"].get<bool>();
+        if (auto enabled = j.find("enabled"); enabled != j.end()) {
+            if (!enabled->is_boolean()) fail(at(), "\"enabled\" must be true or false");
+            c->enabled = enabled->get<bool>();
         }
-        if (j.contains("fields")) {
-            if (!j["fields"].is_object()) fail(at, "\"fields\" must be an object of field values");
-            pending_.push_back({c.get(), &j["fields"], path, type, index, origin_});
+        if (auto fields = j.find("fields"); fields != j.end()) {
+            if (!fields->is_object()) fail(at(), "\"fields\" must be an object of field values");
+            pending_.push_back({c.get(), &*fields, &o, &type, origin_});
         }
         o.components_.push_back(std::move(c));
     }
@@ -181,40 +204,55 @@ private:
         origin_ = p.origin;
         const ClassInfo& cls = p.component->classInfo();
         for (const auto& [name, value] : p.fields->items()) {
-            const std::string where = "object '" + p.objectPath + "', component '" + p.type + "', field '" + name + "'";
+            const auto where = [&] {
+                return "object '" + p.object->path() + "', component '" + *p.type + "', field '" + name + "'";
+            };
             const FieldInfo* f = cls.findField(name);
-            if (!f) fail(where, "unknown field (see --list-components for the fields of " + p.type + ")");
+            if (!f) fail(where(), "unknown field (see --list-components for the fields of " + *p.type + ")");
             try {
                 f->read(*p.component, value, resolver);
             } catch (const FieldError& e) {
-                fail(where, e.what());
+                fail(where(), e.what());
             }
         }
     }
 
+    /// An object by the list it sits in (a parent, the roots or the templates) and its name.
+    struct Key {
+        const void* list;
+        std::string_view name;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return std::hash<std::string_view>()(k.name) ^ (std::hash<const void*>()(k.list) * 31);
+        }
+    };
+
     /// Paths name this file's objects first, then the objects that came through from earlier scenes.
     ObjectRef resolve(const std::string& path) const {
+        // Built at the first reference: each step of a path is then one look-up, however many
+        // objects share a parent. The first object of a name in its list wins, as in a walk.
+        if (byName_.empty())
+            for (const SceneObject* o : all_) {
+                const SceneObject* parent = o->parent_.get();
+                const void* list = parent ? static_cast<const void*>(parent)
+                                          : o->template_ ? static_cast<const void*>(&templates_)
+                                                         : static_cast<const void*>(&roots_);
+                byName_.emplace(Key{list, o->name_}, o);
+            }
         std::string_view rest = path;
         const bool inTemplates = rest.rfind("@templates/", 0) == 0;
         if (inTemplates) rest.remove_prefix(11);
-        std::vector<std::string_view> names;
-        for (size_t cut; (cut = rest.find('/')) != std::string_view::npos; rest.remove_prefix(cut + 1))
-            names.push_back(rest.substr(0, cut));
-        names.push_back(rest);
+        const void* list = inTemplates ? static_cast<const void*>(&templates_) : static_cast<const void*>(&roots_);
         const SceneObject* found = nullptr;
-        for (const SceneObject* o : inTemplates ? templates_ : roots_)
-            if (o->name_ == names[0]) {
-                found = o;
-                break;
-            }
-        for (size_t i = 1; found && i < names.size(); ++i) {
-            const SceneObject* next = nullptr;
-            for (const ObjectRef& k : found->children_)
-                if (const SceneObject* c = k.get(); c && c->name_ == names[i]) {
-                    next = c;
-                    break;
-                }
-            found = next;
+        while (true) {
+            const size_t cut = rest.find('/');
+            auto it = byName_.find(Key{list, rest.substr(0, cut)});
+            found = it == byName_.end() ? nullptr : it->second;
+            if (!found || cut == std::string_view::npos) break;
+            list = found;
+            rest.remove_prefix(cut + 1);
         }
         if (found) return found->self_;
         if (!inTemplates)
@@ -228,7 +266,8 @@ private:
     std::vector<SceneObject*> roots_, templates_, all_;
     std::vector<ObjectRef> made_;
     std::vector<PendingComponent> pending_;
-    std::string origin_;  // "piece 'A' > piece 'B'" while building objects that came from one
+    mutable std::unordered_map<Key, const SceneObject*, KeyHash> byName_;
+    const std::string* origin_ = nullptr;  // "piece 'A' > piece 'B'" while building objects that came from one
 };
 
 bool Engine::isValidSceneName(const std::string& name) {
@@ -274,10 +313,12 @@ json parseScene(const std::string& text, const std::string& label) {
 }  // namespace
 
 void Engine::buildScene(const std::string& name, const std::string& text, const std::string& fileLabel) {
-    const json doc =
-        internal::resolvePieces(parseScene(text, fileLabel), options_.dataDir + "/pieces", registry_, fileLabel);
+    size_t objectCount = 0;
+    const json doc = internal::resolvePieces(parseScene(text, fileLabel), options_.dataDir + "/pieces", registry_,
+                                             fileLabel, &objectCount);
     // The old scene goes before the new one is built, as a load replaces it.
     std::vector<ObjectRef> old;
+    old.reserve(roots_.size() + templates_.size());
     for (const ObjectRef& r : roots_)
         if (const SceneObject* o = r.get(); o && !o->keepAcrossLoads_) old.push_back(r);
     old.insert(old.end(), templates_.begin(), templates_.end());
@@ -285,9 +326,11 @@ void Engine::buildScene(const std::string& name, const std::string& text, const 
         if (SceneObject* o = r.get()) destroyNow(*o);
     toDestroy_.erase(std::remove_if(toDestroy_.begin(), toDestroy_.end(), [](const ObjectRef& r) { return !r.get(); }),
                      toDestroy_.end());
+    // Starts still waiting from the old scene would only be skipped one by one later.
+    std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r.get(); });
     SceneBuilder b(*this, fileLabel);
     try {
-        b.build(doc);
+        b.build(doc, objectCount);
     } catch (...) {
         b.discard();
         throw;

@@ -90,6 +90,7 @@ private:
     bool template_ = false;
     bool inScene_ = false;        // wired into the hierarchy (not a template, not yet freed)
     uint32_t pendingTimers_ = 0;  // its entries in the engine's call queue
+    uint32_t routineEntries_ = 0;  // its entries in the engine's routine list, ended or not
 };
 
 }  // namespace umbral

@@ -29,19 +29,38 @@ public:
     PieceResolver(std::string piecesDir, const Registry& registry, std::string sceneFile)
         : dir_(std::move(piecesDir)), registry_(registry), sceneFile_(std::move(sceneFile)) {}
 
-    json resolve(const json& doc) {
-        if (!doc.is_object()) return doc;  // the builder says what is wrong with it
-        json out = doc;
-        if (doc.contains("objects") && doc["objects"].is_array()) out["objects"] = list(doc["objects"], {}, "objects");
+    /// Resolves in place: a scene's own objects are never copied, only the pieces' are.
+    void resolve(json& doc) {
+        if (!doc.is_object()) return;  // the builder says what is wrong with it
+        if (auto o = doc.find("objects"); o != doc.end() && o->is_array()) list(*o, {}, Place{"objects"});
+        auto t = doc.find("templates");
+        const bool hadTemplates = t != doc.end();
         json templates = json::array();
-        if (doc.contains("templates") && doc["templates"].is_array())
-            templates = list(doc["templates"], {}, "templates");
-        for (json& t : pieceTemplates_) templates.push_back(std::move(t));
-        if (doc.contains("templates") || !templates.empty()) out["templates"] = std::move(templates);
-        return out;
+        if (hadTemplates && t->is_array()) {
+            list(*t, {}, Place{"templates"});
+            templates = std::move(*t);
+        }
+        for (json& piece : pieceTemplates_) templates.push_back(std::move(piece));
+        if (hadTemplates || !templates.empty()) doc["templates"] = std::move(templates);
     }
 
+    [[nodiscard]] size_t objectCount() const { return objects_; }
+
 private:
+    /// Where an entry sits in its file ("objects[2].children[0]"), spelled out only for an
+    /// error: a chain of these lives on the stack beside the walk.
+    struct Place {
+        const char* text = "";
+        const Place* up = nullptr;
+        size_t index = std::string::npos;
+        [[nodiscard]] std::string str() const {
+            std::string s = up ? up->str() : std::string();
+            s += text;
+            if (index != std::string::npos) s += "[" + std::to_string(index) + "]";
+            return s;
+        }
+    };
+
     struct Piece {
         std::string file;
         json objects;      // with its own includes resolved
@@ -79,43 +98,49 @@ private:
             fail(chain, "more than " + std::to_string(kMaxObjects) + " objects once the pieces are in");
     }
 
-    /// An object list with its includes replaced by the pieces' roots, in order.
-    json list(const json& entries, const std::vector<std::string>& chain, const std::string& where) {
+    /// An object list with its includes replaced by the pieces' roots, in order, in place.
+    void list(json& entries, const std::vector<std::string>& chain, const Place& where) {
+        const auto isInclude = [](const json& e) { return e.is_object() && e.contains("piece"); };
+        if (std::none_of(entries.begin(), entries.end(), isInclude)) {
+            for (size_t i = 0; i < entries.size(); ++i) plain(entries[i], chain, Place{"", &where, i});
+            return;
+        }
         json out = json::array();
+        out.get_ref<json::array_t&>().reserve(entries.size());
         for (size_t i = 0; i < entries.size(); ++i) {
-            const json& e = entries[i];
-            if (e.is_object() && e.contains("piece")) {
-                for (json& root : include(e, chain, where + "[" + std::to_string(i) + "]"))
-                    out.push_back(std::move(root));
+            json& e = entries[i];
+            const Place at{"", &where, i};
+            if (isInclude(e)) {
+                for (json& root : include(e, chain, at)) out.push_back(std::move(root));
                 continue;
             }
-            out.push_back(plain(e, chain, where + "[" + std::to_string(i) + "]"));
+            plain(e, chain, at);
+            out.push_back(std::move(e));
         }
-        return out;
+        entries = std::move(out);
     }
 
-    json plain(const json& o, const std::vector<std::string>& chain, const std::string& where) {
+    void plain(json& o, const std::vector<std::string>& chain, const Place& where) {
         count(1, chain);
-        if (!o.is_object()) return o;
-        if (o.contains(kPieceOrigin)) fail(chain, where + ": unknown key (a control character in a key)");
-        if (!o.contains("children") || !o["children"].is_array()) return o;
-        json copy = o;
+        if (!o.is_object()) return;
+        if (o.contains(kPieceOrigin)) fail(chain, where.str() + ": unknown key (a control character in a key)");
+        auto children = o.find("children");
+        if (children == o.end() || !children->is_array()) return;
         Deeper d(*this, chain);
-        copy["children"] = list(o["children"], chain, where + ".children");
-        return copy;
+        list(*children, chain, Place{".children", &where});
     }
 
     /// The roots that one include entry stands for, its overrides and settings applied.
-    json include(const json& entry, const std::vector<std::string>& outer, const std::string& where) {
+    json include(json& entry, const std::vector<std::string>& outer, const Place& where) {
         static const std::set<std::string> keys = {"piece", "name", "position", "active", "tag", "overrides", "add"};
         const json& nameValue = entry["piece"];
-        if (!nameValue.is_string()) fail(outer, where + ": \"piece\" must be a piece's name");
+        if (!nameValue.is_string()) fail(outer, where.str() + ": \"piece\" must be a piece's name");
         const std::string name = nameValue.get<std::string>();
         std::vector<std::string> chain = outer;
         chain.push_back(name);
         for (const auto& [k, v] : entry.items())
             if (!keys.count(k))
-                fail(chain, "unknown key '" + k + "' on the include at " + where +
+                fail(chain, "unknown key '" + k + "' on the include at " + where.str() +
                                 " (expected piece, name, position, active, tag, overrides, add)");
         if (!Engine::isValidSceneName(name))
             fail(chain, "refused piece name: piece names are plain names inside the pieces folder");
@@ -172,11 +197,14 @@ private:
             fail(chain, p.file + ": a piece needs \"objects\", a list of objects");
         if (doc.contains("templates") && !doc["templates"].is_array())
             fail(chain, p.file + ": 'templates' must be a list of objects");
-        p.objects = list(doc["objects"], chain, "objects");
+        list(doc["objects"], chain, Place{"objects"});
+        p.objects = std::move(doc["objects"]);
         p.count = objects_ - before;
         if (doc.contains("templates")) {
             const std::string origin = chainText(chain);
-            for (json& t : list(doc["templates"], chain, "templates")) {
+            json& templates = doc["templates"];
+            list(templates, chain, Place{"templates"});
+            for (json& t : templates) {
                 if (t.is_object() && !t.contains(kPieceOrigin)) t[kPieceOrigin] = origin;
                 pieceTemplates_.push_back(std::move(t));
             }
@@ -204,17 +232,18 @@ private:
 
     /// {"Path/In/Piece": [OBJECT, ...]}: children that the including file puts into the piece's
     /// objects, after their own; they belong to the including file, not to the piece.
-    void addChildren(json& roots, const json& add, const std::vector<std::string>& outer,
-                     const std::vector<std::string>& chain, const std::string& file, const std::string& where) {
+    void addChildren(json& roots, json& add, const std::vector<std::string>& outer,
+                     const std::vector<std::string>& chain, const std::string& file, const Place& where) {
         if (!add.is_object()) fail(chain, "\"add\" must be an object: {\"Path/In/Piece\": [OBJECT, ...]}");
-        for (const auto& [path, objects] : add.items()) {
+        for (auto&& [path, objects] : add.items()) {
             json* target = find(roots, path);
             if (!target) fail(chain, "\"add\" into unknown object '" + path + "' (no such path in " + file + ")");
             if (!objects.is_array()) fail(chain, "\"add\" into '" + path + "' must be a list of objects");
             if (!target->contains("children")) (*target)["children"] = json::array();
             json& children = (*target)["children"];
             if (!children.is_array()) fail(chain, "'" + path + "' has \"children\" that are not a list");
-            for (json& o : list(objects, outer, where + ".add")) {
+            list(objects, outer, Place{".add", &where});
+            for (json& o : objects) {
                 if (o.is_object() && !o.contains(kPieceOrigin)) o[kPieceOrigin] = chainText(outer);
                 children.push_back(std::move(o));
             }
@@ -285,9 +314,12 @@ private:
 
 }  // namespace
 
-json resolvePieces(const json& doc, const std::string& piecesDir, const Registry& registry,
-                   const std::string& sceneFile) {
-    return PieceResolver(piecesDir, registry, sceneFile).resolve(doc);
+json resolvePieces(json doc, const std::string& piecesDir, const Registry& registry, const std::string& sceneFile,
+                   size_t* objectCount) {
+    PieceResolver r(piecesDir, registry, sceneFile);
+    r.resolve(doc);
+    if (objectCount) *objectCount = r.objectCount();
+    return doc;
 }
 
 }  // namespace umbral::internal

@@ -20,9 +20,11 @@ inline constexpr const char* kPieceOrigin = "\x01piece";
 
 /// The scene document with every piece include resolved, recursively; the pieces' templates
 /// join the scene's templates (once a piece). `sceneFile` names the including file in errors.
-/// Throws LoadError.
-[[nodiscard]] nlohmann::json resolvePieces(const nlohmann::json& doc, const std::string& piecesDir,
-                                           const Registry& registry, const std::string& sceneFile);
+/// The document is resolved where it stands (move it in); `objectCount`, if given, receives
+/// how many objects it holds once the pieces are in. Throws LoadError.
+[[nodiscard]] nlohmann::json resolvePieces(nlohmann::json doc, const std::string& piecesDir,
+                                           const Registry& registry, const std::string& sceneFile,
+                                           size_t* objectCount = nullptr);
 
 }  // namespace internal
 }  // namespace umbral

@@ -91,6 +91,35 @@ TEST(SceneLoad, AFirstSceneGetsWhatItsSurvivorsSceneCarriesIn) {
     }
 }
 
+// A reference walks its path one name at a time and takes the first object of that name in
+// each list; it does not go back to try a later object of the same name.
+TEST(SceneLoad, ReferencesTakeTheFirstObjectOfEachNameAlongThePath) {
+    TestGame g(R"({"objects": [
+        {"name": "A", "tag": "first A", "children": [{"name": "K", "tag": "first K"}, {"name": "K", "tag": "second K"}]},
+        {"name": "A", "tag": "second A", "children": [{"name": "K"}, {"name": "Only"}]},
+        {"name": "P", "components": [
+            {"type": "Probe", "fields": {"target": "A"}},
+            {"type": "Probe", "fields": {"target": "A/K"}},
+            {"type": "Probe", "fields": {"target": "@templates/A/K"}}]}],
+      "templates": [{"name": "A", "children": [{"name": "K", "tag": "template K"}]}]})",
+               0, registerProbe);
+    const auto& probes = g.find("P").get()->components();
+    const auto tagOf = [&](size_t i) { return static_cast<Probe&>(*probes[i]).target.get()->tag(); };
+    EXPECT_EQ(tagOf(0), "first A");
+    EXPECT_EQ(tagOf(1), "first K");
+    EXPECT_EQ(tagOf(2), "template K");
+
+    TestGame bad("", 0, registerProbe);
+    try {
+        bad.engine().loadSceneText("Bad", R"({"objects": [{"name": "A"}, {"name": "A", "children": [{"name": "Only"}]},
+            {"name": "P", "components": [{"type": "Probe", "fields": {"target": "A/Only"}}]}]})",
+                                   "scenes/Bad.json");
+        FAIL() << "loaded";
+    } catch (const LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("no object at path 'A/Only'"), std::string::npos) << e.what();
+    }
+}
+
 TEST(SceneLoad, NamesThatLeaveTheDataFolderAreRefused) {
     for (const std::string& name : std::vector<std::string>{"../etc/passwd", "a/b", "..", "", "x\\y", "c:d", "a\nb"}) {
         TestGame g("");
