@@ -236,9 +236,9 @@ private:
         if (byName_.empty())
             for (const SceneObject* o : all_) {
                 const SceneObject* parent = o->parent_.get();
-                const void* list = parent ? static_cast<const void*>(parent)
-                                          : o->template_ ? static_cast<const void*>(&templates_)
-                                                         : static_cast<const void*>(&roots_);
+                const void* list = parent         ? static_cast<const void*>(parent)
+                                   : o->template_ ? static_cast<const void*>(&templates_)
+                                                  : static_cast<const void*>(&roots_);
                 byName_.emplace(Key{list, o->name_}, o);
             }
         std::string_view rest = path;

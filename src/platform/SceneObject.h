@@ -88,8 +88,8 @@ private:
     bool destroyRequested_ = false;
     bool dying_ = false;  // being destroyed now, with its children
     bool template_ = false;
-    bool inScene_ = false;        // wired into the hierarchy (not a template, not yet freed)
-    uint32_t pendingTimers_ = 0;  // its entries in the engine's call queue
+    bool inScene_ = false;         // wired into the hierarchy (not a template, not yet freed)
+    uint32_t pendingTimers_ = 0;   // its entries in the engine's call queue
     uint32_t routineEntries_ = 0;  // its entries in the engine's routine list, ended or not
 };
 

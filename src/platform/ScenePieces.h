@@ -22,9 +22,8 @@ inline constexpr const char* kPieceOrigin = "\x01piece";
 /// join the scene's templates (once a piece). `sceneFile` names the including file in errors.
 /// The document is resolved where it stands (move it in); `objectCount`, if given, receives
 /// how many objects it holds once the pieces are in. Throws LoadError.
-[[nodiscard]] nlohmann::json resolvePieces(nlohmann::json doc, const std::string& piecesDir,
-                                           const Registry& registry, const std::string& sceneFile,
-                                           size_t* objectCount = nullptr);
+[[nodiscard]] nlohmann::json resolvePieces(nlohmann::json doc, const std::string& piecesDir, const Registry& registry,
+                                           const std::string& sceneFile, size_t* objectCount = nullptr);
 
 }  // namespace internal
 }  // namespace umbral
