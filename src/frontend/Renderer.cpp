@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "Engine.h"
+#include "frontend/Blend.h"
 
 namespace umbral {
 
@@ -363,7 +364,16 @@ const Renderer::Text* Renderer::text(const view::Item& item) {
                               : TTF_RenderUTF8_Blended(f, item.text.c_str(), white);
     if (!s) return nullptr;
     Text t;
-    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    if (!smooth_ && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // Its memory stays reachable, to be drawn on the canvas's pixels.
+        t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        if (t.texture && SDL_UpdateTexture(t.texture, nullptr, s->pixels, s->pitch) == 0) {
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            t.pixels = memoryOf(t.texture, t.pitch);
+        }
+    } else {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    }
     t.w = s->w;
     t.h = s->h;
     t.used = frame_;
@@ -687,6 +697,10 @@ void Renderer::preparePictures(const std::vector<std::string>& files) {
         if (!j.ok || !t.texture) continue;  // unreadable: drawn as its rectangle
         Picture& p = pictures_[j.file] = std::move(j.picture);
         p.texture = t.texture;
+        if (inPlace) {
+            p.pixels = t.pixels;
+            p.pitch = t.pitch;
+        }
         p.x = j.at.x;
         p.y = j.at.y;
         p.w = j.at.w;
@@ -747,11 +761,11 @@ bool Renderer::clipToTarget(SDL_Rect& src, SDL_FRect& dst, bool flipX) const {
 void Renderer::drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, uint8_t alpha) {
     const bool oneToOne =
         std::abs(dst.w - static_cast<float>(src.w)) < 0.5f && std::abs(dst.h - static_cast<float>(src.h)) < 0.5f;
+    Uint8 r = 255, g = 255, b = 255;
     if (!smooth_) {
         // A small picture tinted or faded the same way frame after frame (the touch buttons)
         // is kept with its tint in its pixels: the software renderer's tinted blend costs
         // several times its plain one.
-        Uint8 r = 255, g = 255, b = 255;
         SDL_GetTextureColorMod(p.texture, &r, &g, &b);
         const uint32_t tint = (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | alpha;
         const bool bake = tint != 0xffffffffu && src.w * src.h <= kBakeMaxPixels;
@@ -770,10 +784,17 @@ void Renderer::drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRec
             }
         }
     }
+    const bool direct = direct_ && p.pixels && !flipX && oneToOne && alpha == 255 && r == 255 && g == 255 && b == 255;
     if (p.cells.empty() || flipX || !oneToOne) {
         SDL_Rect s = src;
         SDL_FRect d = dst;
         if (!oneToOne && !clipToTarget(s, d, flipX)) return;
+        // SDL places a copy in whole pixels cut towards zero, and stretches it when the cut
+        // size is not the picture's.
+        if (direct && static_cast<int>(d.w) == s.w && static_cast<int>(d.h) == s.h) {
+            directCopy(p, s, static_cast<int>(d.x), static_cast<int>(d.y), p.opaque);
+            return;
+        }
         SDL_SetTextureBlendMode(p.texture, p.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         copy(p.texture, &s, d, flipX);
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -813,11 +834,75 @@ void Renderer::drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRec
             const SDL_Rect part{p.x + x0, p.y + y0, x1 - x0, y1 - y0};
             const SDL_FRect to{bx + static_cast<float>(x0 - sx0), by + static_cast<float>(y0 - sy0),
                                static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+            if (direct) {
+                directCopy(p, part, static_cast<int>(to.x), static_cast<int>(to.y), kind == 1);
+                continue;
+            }
             SDL_SetTextureBlendMode(p.texture, kind == 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             copy(p.texture, &part, to);
         }
     }
     SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+}
+
+uint8_t* Renderer::memoryOf(SDL_Texture* texture, int& pitch) {
+    void* px = nullptr;
+    if (smooth_ || !texture || SDL_LockTexture(texture, nullptr, &px, &pitch) != 0) return nullptr;
+    SDL_UnlockTexture(texture);  // the software renderer's lock only points at the memory
+    return static_cast<uint8_t*>(px);
+}
+
+void Renderer::directCopy(const Picture& p, const SDL_Rect& src, int x, int y, bool opaque) {
+    int sx = src.x, sy = src.y, w = src.w, h = src.h;
+    if (x < 0) {
+        sx -= x;
+        w += x;
+        x = 0;
+    }
+    if (y < 0) {
+        sy -= y;
+        h += y;
+        y = 0;
+    }
+    w = std::min(w, targetW_ - x);
+    h = std::min(h, targetH_ - y);
+    if (w <= 0 || h <= 0) return;
+    ++stats_.draws;
+    if (p.texture != bound_) {
+        ++stats_.textureChanges;
+        bound_ = p.texture;
+    }
+    if (queued_) {  // what SDL was asked to draw before lands first
+        SDL_RenderFlush(renderer_);
+        queued_ = false;
+    }
+    const uint8_t* from = p.pixels + static_cast<ptrdiff_t>(sy) * p.pitch + static_cast<ptrdiff_t>(sx) * 4;
+    uint8_t* to = direct_ + static_cast<ptrdiff_t>(y) * directPitch_ + static_cast<ptrdiff_t>(x) * 4;
+    for (int row = 0; row < h; ++row, from += p.pitch, to += directPitch_) {
+        if (opaque)
+            std::memcpy(to, from, static_cast<size_t>(w) * 4);
+        else
+            blend::over(reinterpret_cast<uint32_t*>(to), reinterpret_cast<const uint32_t*>(from),
+                        static_cast<size_t>(w));
+    }
+}
+
+void Renderer::directFill(const view::Rect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    ++stats_.fills;
+    // As SDL places a box: the corner cut towards zero, at least a pixel each way.
+    int x = static_cast<int>(rect.x), y = static_cast<int>(rect.y);
+    const int w = std::max(1, static_cast<int>(rect.w)), h = std::max(1, static_cast<int>(rect.h));
+    const int x1 = std::min(targetW_, x + w), y1 = std::min(targetH_, y + h);
+    x = std::max(0, x);
+    y = std::max(0, y);
+    if (x1 <= x || y1 <= y) return;
+    if (queued_) {
+        SDL_RenderFlush(renderer_);
+        queued_ = false;
+    }
+    for (int row = y; row < y1; ++row)
+        blend::fill(reinterpret_cast<uint32_t*>(direct_ + static_cast<ptrdiff_t>(row) * directPitch_) + x, r, g, b, a,
+                    static_cast<size_t>(x1 - x));
 }
 
 const Renderer::Picture* Renderer::prepared(const Picture& p, const SDL_Rect& src, int w, int h, bool flipX,
@@ -870,7 +955,19 @@ const Renderer::Picture* Renderer::prepared(const Picture& p, const SDL_Rect& sr
             }
         }
     }
-    SDL_Texture* kept = ok ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+    SDL_Texture* kept = nullptr;
+    if (ok && smooth_) {
+        kept = SDL_CreateTextureFromSurface(renderer_, s);
+    } else if (ok) {
+        // Its memory stays reachable, to be drawn on the canvas's pixels.
+        kept = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (kept && SDL_UpdateTexture(kept, nullptr, s->pixels, s->pitch) == 0) {
+            e.picture.pixels = memoryOf(kept, e.picture.pitch);
+        } else if (kept) {
+            SDL_DestroyTexture(kept);
+            kept = nullptr;
+        }
+    }
     if (kept) {
         e.picture.texture = kept;
         e.picture.w = w;
@@ -899,9 +996,12 @@ const Renderer::Picture* Renderer::picture(const std::string& file) {
     if (const std::string path = pathOf(file); !path.empty() && pngSize(path, w, h)) {
         std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
         if (decodePng(path, reinterpret_cast<uint8_t*>(pixels.data()), w * 4, w, h))
-            p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+            p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          smooth_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING, w, h);
         if (p.texture) {
             SDL_UpdateTexture(p.texture, nullptr, pixels.data(), w * 4);
+            p.pixels = memoryOf(p.texture, p.pitch);
+            classify(p, pixels.data(), w * 4, w, h);
             SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
             p.w = w;
             p.h = h;
@@ -915,6 +1015,7 @@ const Renderer::Picture* Renderer::picture(const std::string& file) {
 
 void Renderer::copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, bool flipX, bool flipY) {
     ++stats_.draws;
+    queued_ = true;
     if (texture != bound_) {
         ++stats_.textureChanges;
         bound_ = texture;
@@ -945,6 +1046,11 @@ void Renderer::paint(const view::Item& item, const view::Frame& frame) {
             [[fallthrough]];  // a missing picture shows as its rectangle
         }
         case view::Item::Kind::Box: {
+            if (direct_) {
+                directFill(item.rect, c.r, c.g, c.b, c.a);
+                return;
+            }
+            queued_ = true;
             // Opaque boxes (most of the scenery) skip blending: far cheaper without a GPU.
             SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -989,6 +1095,8 @@ void Renderer::paint(const view::Item& item, const view::Frame& frame) {
             whole.texture = t->texture;
             whole.w = t->w;
             whole.h = t->h;
+            whole.pixels = t->pixels;
+            whole.pitch = t->pitch;
             drawPicture(whole, SDL_Rect{0, 0, t->w, t->h}, dst, false, c.a);
             return;
         }
@@ -1312,6 +1420,8 @@ void Renderer::drawAtmosphere(const view::Frame& frame, bool hazeAdded) {
 void Renderer::drawMirror(const view::MirrorView& m, const view::Frame& frame) {
     SDL_Texture* tex = target(mirrorTextures_, m.side, m.side);
     if (!tex) return;
+    uint8_t* const canvas = direct_;  // what it reflects is drawn by SDL into its own texture
+    direct_ = nullptr;
     SDL_SetRenderTarget(renderer_, tex);
     targetW_ = targetH_ = m.side;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -1321,10 +1431,22 @@ void Renderer::drawMirror(const view::MirrorView& m, const view::Frame& frame) {
     if (m.lit) lightPass(tex, m.side, m.side, frame.ambient, m.lights, 0.0f, {});
     // Upside down: the surface line on top.
     const uint8_t tint[4] = {byte(m.tint.r), byte(m.tint.g), byte(m.tint.b), byte(m.tint.a)};
+    turnedPixels_ = nullptr;
     SDL_Texture* shown = smooth_ ? tex : turnedOver(tex, m.side, toSdl(m.surface), tint);
     SDL_SetRenderTarget(renderer_, canvas_);
     targetW_ = static_cast<int>(view::kWidth);
     targetH_ = static_cast<int>(view::kHeight);
+    direct_ = canvas;
+    if (direct_ && shown != tex && turnedPixels_) {
+        // Stretched, turned and tinted already: a plain blend, placed as SDL places it.
+        Picture turned;
+        turned.texture = shown;
+        turned.pixels = turnedPixels_;
+        turned.pitch = turnedPitch_;
+        const int w = static_cast<int>(m.surface.w), h = static_cast<int>(m.surface.h);
+        directCopy(turned, SDL_Rect{0, 0, w, h}, static_cast<int>(m.surface.x), static_cast<int>(m.surface.y), false);
+        return;
+    }
     SDL_SetTextureBlendMode(shown, SDL_BLENDMODE_BLEND);
     if (shown == tex) {
         SDL_SetTextureColorMod(tex, tint[0], tint[1], tint[2]);
@@ -1354,6 +1476,8 @@ SDL_Texture* Renderer::turnedOver(SDL_Texture* square, int side, const SDL_FRect
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, mirrorPixels_.data(), side * 4) != 0 ||
         SDL_LockTexture(out, nullptr, &pixels, &pitch) != 0)
         return square;
+    turnedPixels_ = static_cast<const uint8_t*>(pixels);
+    turnedPitch_ = pitch;
     const uint32_t incX = (static_cast<uint32_t>(side) << 16) / static_cast<uint32_t>(w);
     const uint32_t incY = (static_cast<uint32_t>(side) << 16) / static_cast<uint32_t>(h);
     // Tinted here, each channel times the tint's over 255 as the renderer tints a copy, so that
@@ -1468,6 +1592,10 @@ void Renderer::show(const view::Frame& frame) {
     bound_ = nullptr;
     SDL_SetRenderTarget(renderer_, canvas_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (canvasSurface_ && !smooth_) {
+        direct_ = static_cast<uint8_t*>(canvasSurface_->pixels);
+        directPitch_ = canvasSurface_->pitch;
+    }
     const size_t worldEnd = std::min(frame.worldEnd, frame.items.size());
     // Whatever lies under an opaque picture that covers the whole canvas (a room's wall) is
     // never seen: start from the last such picture, without clearing.
@@ -1475,6 +1603,10 @@ void Renderer::show(const view::Frame& frame) {
     while (from > 0 && !coversCanvas(frame.items[from - 1])) --from;
     if (from > 0) {
         --from;
+    } else if (direct_) {
+        directFill(view::Rect{0, 0, view::kWidth, view::kHeight}, byte(frame.background.r), byte(frame.background.g),
+                   byte(frame.background.b), 255);
+        --stats_.fills;  // a clear, as below
     } else {
         SDL_SetRenderDrawColor(renderer_, byte(frame.background.r), byte(frame.background.g), byte(frame.background.b),
                                255);
@@ -1494,6 +1626,7 @@ void Renderer::show(const view::Frame& frame) {
         lightPass(canvas_, w, h, ambient, frame.lights, frame.vignette, frame.vignetteColor);
     drawAtmosphere(frame, hazeAdded);
     for (size_t i = worldEnd; i < frame.items.size(); ++i) paint(frame.items[i], frame);
+    direct_ = nullptr;
 
     if (canvasSurface_) {
         present();

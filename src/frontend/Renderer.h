@@ -65,6 +65,8 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t used = 0;
+        const uint8_t* pixels = nullptr;  // without a graphics processor, its memory
+        int pitch = 0;
     };
     struct Picture {
         SDL_Texture* texture = nullptr;  // an atlas page or a texture of its own
@@ -77,7 +79,21 @@ private:
         std::vector<uint8_t> cells;  // row by row, kCell pixels a side
         int cellsX = 0;
         bool opaque = false;  // no transparent pixel at all
+        // Without a graphics processor: the texture's own memory (the picture at x, y in it),
+        // read when the world is drawn on the pixels; none for a texture that does not show it.
+        const uint8_t* pixels = nullptr;
+        int pitch = 0;
     };
+    /// Part `src` (texture coordinates) of `p` at whole pixel x, y on the canvas's pixels,
+    /// unblended when `opaque`; clipped to them. With the canvas's pixels at hand what comes
+    /// out there exactly as SDL's software renderer draws it (copies one to one, unmirrored
+    /// and untinted; boxes) is drawn on them, several pixels at a time: SDL blends a pixel at
+    /// a time and its command queue costs per copy. SDL draws the rest, flushed first.
+    void directCopy(const Picture& p, const SDL_Rect& src, int x, int y, bool opaque);
+    void directFill(const view::Rect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    /// The streaming texture's memory, which SDL's software renderer keeps as long as the
+    /// texture lives; null otherwise.
+    uint8_t* memoryOf(SDL_Texture* texture, int& pitch);
     static void classify(Picture& p, const uint32_t* pixels, int pitch, int w, int h);
     /// The part `src` of `p` drawn at w by h, mirrored when `flipX`, times `tint` (red, green,
     /// blue, alpha from the top byte; all ones: untinted); none until it has been asked for on
@@ -162,6 +178,11 @@ private:
     int targetW_ = 800, targetH_ = 400;  // the size of what is drawn into now
     Stats stats_;
     uint64_t frame_ = 0;
+    uint8_t* direct_ = nullptr;  // the canvas's pixels while the frame is drawn on them
+    int directPitch_ = 0;
+    bool queued_ = false;                    // SDL has draws not yet done
+    const uint8_t* turnedPixels_ = nullptr;  // the mirror's last turned copy
+    int turnedPitch_ = 0;
 };
 
 }  // namespace umbral

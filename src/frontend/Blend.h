@@ -1,0 +1,21 @@
+// Runs of canvas pixels (ARGB8888 words) drawn without a graphics processor, giving the same
+// bytes as SDL's software renderer gives for the same draw on x86-64 (elsewhere within one
+// step of a channel), several pixels at a time: the world's layers and sprites are most of
+// what a frame blends, and SDL's blend takes them a pixel at a time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace umbral::blend {
+
+/// Each pixel of `src` over `dst` by its own alpha: a clear pixel leaves `dst`, an opaque one
+/// replaces it, and in between every colour byte becomes (s * a >> 8) + (d * (255 - a) >> 8),
+/// and alpha (a * 255 >> 8) + (d * (255 - a) >> 8).
+void over(uint32_t* dst, const uint32_t* src, size_t n);
+
+/// A box of colour r, g, b at opacity a over `dst`: every channel becomes
+/// d * (255 - a) / 255 + c * a / 255, and alpha d * (255 - a) / 255 + a.
+void fill(uint32_t* dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, size_t n);
+
+}  // namespace umbral::blend
