@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -299,6 +300,71 @@ TEST(Window, UnreadablePicturesAreDrawnAsTheirRectangles) {
     for (int y = 150; y < 250; ++y)
         for (int x = 570; x < 710; ++x) doorColours.insert(at(x, y));
     EXPECT_GT(doorColours.size(), 8u) << "the door is drawn as its picture, not as a white box";
+}
+
+// A still night over one wall: what the window shows (the display's own pixels, read back
+// from the virtual screen) is the canvas, one to one at 800 x 400 and stretched smoothly in a
+// larger window; and the light pass rounds and saturates as a byte-by-byte sum would.
+TEST(Window, TheWindowShowsTheLitCanvasAtItsOwnSizeAndStretched) {
+    TempDir dir;
+    const nlohmann::json scene{
+        {"objects",
+         {{{"name", "Night"},
+           {"components",
+            {{{"type", "Darkness"}, {"fields", {{"ambient", {0.5, 0.5, 0.5}}}}},
+             {{"type", "Vignette"}, {"fields", {{"strength", 0.4}}}}}}},
+          {{"name", "Wall"},
+           {"components", {{{"type", "Sprite"}, {"fields", {{"size", {10, 5}}, {"color", "#c86432"}}}}}}},
+          {{"name", "Lamp"},
+           {"position", {2, 0.5}},
+           {"components", {{{"type", "Light"}, {"fields", {{"radius", 1.5}, {"intensity", 2.0}}}}}}}}}};
+    dir.write("scenes/Night.json", scene.dump());
+    // Frame 30's screenshot says that the window is up and drawing; the screen is read then.
+    auto run = [&](const std::string& tag, const std::string& screen, const std::string& size) {
+        const std::string base = dir.path() + "/" + tag;
+        dir.write(tag + ".sh", "'" + std::string(UMBRAL_BINARY) + "' --data '" + sourceData() + "' --scene-dir '" +
+                                   dir.path() + "/scenes' --save-dir '" + dir.path() + "/save' --scene Night " + size +
+                                   " --screenshot '" + base + "_%d.png' --screenshot-at 30 > '" + base +
+                                   ".out' 2>&1 &\n"
+                                   "for i in $(seq 600); do [ -f '" +
+                                   base + "_30.png' ] && break; sleep 0.1; done\nsleep 0.3\nimport -window root '" +
+                                   base + "_screen.png'\nwait\n");
+        const std::string cmd = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " +
+                                screen + "x24' sh '" + base + ".sh'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << slurp(base + ".out");
+        return std::pair{load(base + "_30.png"), load(base + "_screen.png")};
+    };
+    // --bench-frames opens the window at the canvas's size; otherwise it starts at 1200 x 600.
+    const auto [canvas, one] = run("one", "800x400", "--frames 300 --bench-frames 300");
+    const auto [canvas2, stretched] = run("stretched", "1200x600", "--frames 300");
+    expectShowsSomething(canvas, "the lit wall");
+    ASSERT_EQ(one.w, 800);
+    EXPECT_EQ(differing(canvas, one), 0.0) << "the window at 800 x 400 is not the canvas";
+
+    // Away from the lamp and the vignette: the wall's colour times the ambient light, rounded
+    // down. Under the lamp (twice full strength) the light saturates at 1: the wall as it is.
+    auto at = [](const Picture& p, int x, int y) { return p.pixels[static_cast<size_t>(y * p.w + x)]; };
+    EXPECT_EQ(at(canvas, 250, 200), 0x643219u);
+    EXPECT_EQ(at(canvas, 560, 160), 0xc86432u);
+
+    // Stretched by 1.5 into the larger window: each 20-pixel square of the canvas is, on the
+    // average of its colours, the 30-pixel square it became.
+    ASSERT_EQ(stretched.w, 1200);
+    ASSERT_EQ(stretched.h, 600);
+    EXPECT_EQ(differing(canvas, canvas2), 0.0);
+    auto mean = [](const Picture& p, int x0, int y0, int side, int shift) {
+        double sum = 0;
+        for (int y = y0; y < y0 + side; ++y)
+            for (int x = x0; x < x0 + side; ++x) sum += (p.pixels[static_cast<size_t>(y * p.w + x)] >> shift) & 0xff;
+        return sum / (side * side);
+    };
+    double worst = 0;
+    for (int by = 0; by < 20; ++by)
+        for (int bx = 0; bx < 40; ++bx)
+            for (int shift : {0, 8, 16})
+                worst = std::max(worst, std::abs(mean(canvas, bx * 20, by * 20, 20, shift) -
+                                                 mean(stretched, bx * 30, by * 30, 30, shift)));
+    EXPECT_LT(worst, 6.0) << "the stretched window is not the canvas";
 }
 
 TEST(Window, WithoutADisplayItSaysHowToRunHeadless) {
