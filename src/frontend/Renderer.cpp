@@ -1283,12 +1283,18 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
         if (xa >= xb) continue;
         spotRow_.resize(static_cast<size_t>(xb - xa));
         const int step = (kGlowSide << 16) / sw;
+        // The spot's opacity for each of the glow's, in every byte of a word (a table for a
+        // spot larger than it).
+        uint32_t spread[256];
+        const bool table = (xb - xa) * (yb - ya) > 256;
+        for (int g = 0; table && g < 256; ++g) spread[g] = static_cast<uint32_t>(g * opacity / 255) * 0x01010101u;
         for (int y = ya; y < yb; ++y) {
             // The spot's opacity along the row, in every byte of a word, then blended at once.
             const uint8_t* glowRow = &glowAlpha_[static_cast<size_t>((y - y0) * kGlowSide / sh * kGlowSide)];
             for (int x = xa, u = (xa - x0) * step; x < xb; ++x, u += step)
                 spotRow_[static_cast<size_t>(x - xa)] =
-                    static_cast<uint32_t>(glowRow[u >> 16] * opacity / 255) * 0x01010101u;
+                    table ? spread[glowRow[u >> 16]]
+                          : static_cast<uint32_t>(glowRow[u >> 16] * opacity / 255) * 0x01010101u;
             blendSpot(&hazeBytes[static_cast<size_t>(y * hw + xa) * 4],
                       reinterpret_cast<const uint8_t*>(spotRow_.data()), tint, static_cast<size_t>(xb - xa) * 4);
         }
@@ -1326,6 +1332,9 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
     // Without weather nothing is added, and where the light leaves a pixel as it is (white:
     // the middle of a vignette with no night over it) the pixels are not touched.
     const bool adding = haze != nullptr;
+    // White is looked for only where nothing darkens the map but the vignette: under a night
+    // only a lamp's saturated middle could be white, not worth a look along every row.
+    const bool whiteMiddle = !adding && amb[0] == 255 && amb[1] == 255 && amb[2] == 255;
     int mulFrom = -1, addFrom = -1;
     size_t whiteFrom = 0, whiteTo = 0;  // the longest run of white in the spread light row
     for (int y = 0; y < h; ++y) {
@@ -1335,7 +1344,7 @@ void Renderer::softwarePass(int w, int h, bool lit, Color ambient, const std::ve
             spreadRow(rowMul_.data(), &lightWords_[static_cast<size_t>(my * mw)], ws, static_cast<size_t>(mw),
                       mapColumns_.data());
             whiteFrom = whiteTo = 0;
-            for (size_t x = 0; !adding && x < ws;) {
+            for (size_t x = 0; whiteMiddle && x < ws;) {
                 if (rowMul_[x] != 0xffffffffu) {
                     ++x;
                     continue;
