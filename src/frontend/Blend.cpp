@@ -5,6 +5,14 @@
 namespace umbral::blend {
 
 namespace {
+// Drawing the layers is much of a frame without a graphics processor: on x86-64 the runs are
+// also built for AVX2 and the better one is taken at start.
+#if defined(__x86_64__) && defined(__GLIBC__) && (defined(__GNUC__) || defined(__clang__))
+#define UMBRAL_WIDE_RUN __attribute__((target_clones("avx2", "default")))
+#else
+#define UMBRAL_WIDE_RUN
+#endif
+
 // x / 255 rounded down for every product of two bytes.
 inline unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
@@ -21,44 +29,50 @@ inline uint32_t overOne(uint32_t d, uint32_t s) {
 }
 }  // namespace
 
-void over(uint32_t* dst, const uint32_t* src, size_t n) {
+UMBRAL_WIDE_RUN void over(uint32_t* dst, const uint32_t* src, size_t n) {
     size_t i = 0;
 #if defined(__GNUC__) || defined(__clang__)
-    typedef uint32_t Pixels __attribute__((vector_size(16)));
-    typedef uint8_t Bytes __attribute__((vector_size(16)));
-    typedef uint16_t Words __attribute__((vector_size(32)));
-    for (; i + 4 <= n; i += 4) {
+    constexpr size_t kLanes = 8;
+    typedef uint32_t Pixels __attribute__((vector_size(4 * kLanes)));
+    typedef uint8_t Bytes __attribute__((vector_size(4 * kLanes)));
+    typedef uint16_t Words __attribute__((vector_size(8 * kLanes)));
+    for (; i + kLanes <= n; i += kLanes) {
         Pixels s, d;
-        std::memcpy(&s, src + i, 16);
+        std::memcpy(&s, src + i, sizeof s);
         const Pixels a = s >> 24;
-        // Most of a layer's mixed cells is air or solid: four of a kind skip the arithmetic.
-        const uint32_t all = a[0] & a[1] & a[2] & a[3], any = a[0] | a[1] | a[2] | a[3];
+        // Most of a layer's mixed cells is air or solid: a group all of a kind skips the
+        // arithmetic.
+        uint32_t all = 255, any = 0;
+        for (size_t k = 0; k < kLanes; ++k) {
+            all &= a[k];
+            any |= a[k];
+        }
         if (any == 0) continue;
         if (all == 255) {
-            std::memcpy(dst + i, &s, 16);
+            std::memcpy(dst + i, &s, sizeof s);
             continue;
         }
-        std::memcpy(&d, dst + i, 16);
+        std::memcpy(&d, dst + i, sizeof d);
         const Pixels half = a | (a << 8);
         const Pixels spread = half | (half << 16);  // each pixel's alpha in its four bytes
+        const Pixels times = spread | 0xff000000u;  // the source's alpha counts as 255
         const Words sw = __builtin_convertvector(reinterpret_cast<const Bytes&>(s), Words);
         const Words dw = __builtin_convertvector(reinterpret_cast<const Bytes&>(d), Words);
-        const Pixels times = spread | 0xff000000u;  // the source's alpha counts as 255
         const Words aw = __builtin_convertvector(reinterpret_cast<const Bytes&>(spread), Words);
         const Words tw = __builtin_convertvector(reinterpret_cast<const Bytes&>(times), Words);
         const Words mixed = ((sw * tw) >> 8) + ((dw * (255 - aw)) >> 8);
         const Bytes packed = __builtin_convertvector(mixed, Bytes);
         Pixels out;
-        std::memcpy(&out, &packed, 16);
+        std::memcpy(&out, &packed, sizeof out);
         const Pixels opaque = (a == 255), clear = (a == 0);  // all ones where true
         out = (out & ~(opaque | clear)) | (s & opaque) | (d & clear);
-        std::memcpy(dst + i, &out, 16);
+        std::memcpy(dst + i, &out, sizeof out);
     }
 #endif
     for (; i < n; ++i) dst[i] = overOne(dst[i], src[i]);
 }
 
-void fill(uint32_t* dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, size_t n) {
+UMBRAL_WIDE_RUN void fill(uint32_t* dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, size_t n) {
     if (a == 255) {
         const uint32_t c = 0xff000000u | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
         for (size_t i = 0; i < n; ++i) dst[i] = c;
@@ -69,17 +83,17 @@ void fill(uint32_t* dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, size_t n) {
     const uint32_t add = (uint32_t{a} << 24) | (div255(r * a) << 16) | (div255(g * a) << 8) | div255(b * a);
     size_t i = 0;
 #if defined(__GNUC__) || defined(__clang__)
-    typedef uint32_t Pixels __attribute__((vector_size(16)));
-    typedef uint8_t Bytes __attribute__((vector_size(16)));
-    typedef uint16_t Words __attribute__((vector_size(32)));
-    const Pixels addP = {add, add, add, add};
+    typedef uint32_t Pixels __attribute__((vector_size(32)));
+    typedef uint8_t Bytes __attribute__((vector_size(32)));
+    typedef uint16_t Words __attribute__((vector_size(64)));
+    const Pixels addP = Pixels{} + add;
     const Words addW = __builtin_convertvector(reinterpret_cast<const Bytes&>(addP), Words);
-    for (; i + 4 <= n; i += 4) {
+    for (; i + 8 <= n; i += 8) {
         Bytes d;
-        std::memcpy(&d, dst + i, 16);
+        std::memcpy(&d, dst + i, 32);
         const Words x = __builtin_convertvector(d, Words) * static_cast<uint16_t>(keep);
         const Bytes out = __builtin_convertvector(((x + 1 + (x >> 8)) >> 8) + addW, Bytes);
-        std::memcpy(dst + i, &out, 16);
+        std::memcpy(dst + i, &out, 32);
     }
 #endif
     for (; i < n; ++i) {

@@ -1510,22 +1510,37 @@ SDL_Texture* Renderer::turnedOver(SDL_Texture* square, int side, const SDL_FRect
     return out;
 }
 
-// An opaque picture that covers every pixel of the canvas however its place is rounded:
-// drawn one to one and unmirrored, reaching a pixel past every edge; or drawn from its kept
-// copy, placed in whole pixels as that copy is.
-bool Renderer::coversCanvas(const view::Item& item) {
+// The columns [x0, x1) of the canvas that an opaque picture covers from top to bottom,
+// however its place is rounded: drawn one to one and unmirrored, a pixel in from every edge
+// (with a graphics processor), or exactly as its cells are placed (without: rounded, and
+// two tiles of a layer meet without a gap); or drawn from its kept copy, placed in whole
+// pixels as that copy is.
+bool Renderer::opaqueSpan(const view::Item& item, int& x0, int& x1) {
     const Uint8 alpha = byte(item.color.a);
     if (item.kind != view::Item::Kind::Picture || alpha != 255) return false;
     const SDL_FRect r{item.rect.x, item.rect.y, item.rect.w, item.rect.h};
     const float tw = view::kWidth, th = view::kHeight;
-    if (r.x > 0 || r.y > 0 || r.x + r.w < tw || r.y + r.h < th) return false;
+    if (r.y > 0 || r.y + r.h < th || r.x >= tw || r.x + r.w <= 0) return false;
     const Picture* p = picture(item.image);
     if (!p || !p->opaque) return false;
     const float aspect = item.aspect > 0 ? item.aspect : item.rect.h > 0 ? item.rect.w / item.rect.h : 1.0f;
     const int fw = std::clamp(static_cast<int>(std::lround(static_cast<float>(p->h) * aspect)), 1, p->w);
     const bool oneToOne =
         std::abs(r.w - static_cast<float>(fw)) < 0.5f && std::abs(r.h - static_cast<float>(p->h)) < 0.5f;
-    if (oneToOne && !item.flipX) return r.x <= -1 && r.y <= -1 && r.x + r.w >= tw + 1 && r.y + r.h >= th + 1;
+    const bool untinted = byte(item.color.r) == 255 && byte(item.color.g) == 255 && byte(item.color.b) == 255;
+    if (oneToOne && !item.flipX && !smooth_ && untinted && !p->cells.empty()) {
+        const float y = std::round(r.y);
+        if (y > 0 || y + static_cast<float>(p->h) < th) return false;
+        x0 = static_cast<int>(std::round(r.x));
+        x1 = x0 + fw;
+        return true;
+    }
+    if (oneToOne && !item.flipX) {
+        if (r.y > -1 || r.y + r.h < th + 1) return false;
+        x0 = static_cast<int>(std::ceil(r.x + 1));
+        x1 = static_cast<int>(std::floor(r.x + r.w - 1));
+        return x1 > x0;
+    }
     if (smooth_) return false;
     const int frames = std::max(1, p->w / fw);
     const int frame = ((item.frame % frames) + frames) % frames;
@@ -1537,8 +1552,11 @@ bool Renderer::coversCanvas(const view::Item& item) {
     const auto kept = prepared_.find(
         PreparedKey{p->texture, src.x, src.y, src.w, src.h, w, h, item.flipX, bake ? tint : 0xffffffffu});
     if (kept == prepared_.end() || !kept->second.picture.texture || !kept->second.picture.opaque) return false;
-    const float x = std::trunc(r.x), y = std::trunc(r.y);
-    return x <= 0 && y <= 0 && x + static_cast<float>(w) >= tw && y + static_cast<float>(h) >= th;
+    const float y = std::trunc(r.y);
+    if (y > 0 || y + static_cast<float>(h) < th) return false;
+    x0 = static_cast<int>(std::trunc(r.x));
+    x1 = x0 + w;
+    return true;
 }
 
 view::Letterbox Renderer::letterbox() const {
@@ -1606,12 +1624,23 @@ void Renderer::show(const view::Frame& frame) {
         directPitch_ = canvasSurface_->pitch;
     }
     const size_t worldEnd = std::min(frame.worldEnd, frame.items.size());
-    // Whatever lies under an opaque picture that covers the whole canvas (a room's wall) is
-    // never seen: start from the last such picture, without clearing.
+    // Whatever lies under opaque pictures that together cover the whole canvas (a room's
+    // wall, the tiles of a sky) is never seen: start from the first of them, without clearing.
     size_t from = worldEnd;
-    while (from > 0 && !coversCanvas(frame.items[from - 1])) --from;
-    if (from > 0) {
-        --from;
+    bool covered = false;
+    spans_.clear();
+    while (from > 0 && !covered) {
+        int x0 = 0, x1 = 0;
+        if (!opaqueSpan(frame.items[--from], x0, x1)) continue;
+        spans_.emplace_back(x0, x1);
+        std::sort(spans_.begin(), spans_.end());
+        int reach = 0;  // covered from the left edge up to here
+        for (const auto& [a, b] : spans_)
+            if (a <= reach) reach = std::max(reach, b);
+        covered = reach >= static_cast<int>(view::kWidth);
+    }
+    if (covered) {
+        // nothing to clear
     } else if (direct_) {
         directFill(view::Rect{0, 0, view::kWidth, view::kHeight}, byte(frame.background.r), byte(frame.background.g),
                    byte(frame.background.b), 255);

@@ -122,7 +122,7 @@ private:
     SDL_Texture* streaming(int w, int h);
     void present();
     void drawMirror(const view::MirrorView& mirror, const view::Frame& frame);
-    bool coversCanvas(const view::Item& item);
+    bool opaqueSpan(const view::Item& item, int& x0, int& x1);
     void drawAtmosphere(const view::Frame& frame, bool hazeAdded);
 
     SDL_Window* window_;
@@ -180,8 +180,9 @@ private:
     uint64_t frame_ = 0;
     uint8_t* direct_ = nullptr;  // the canvas's pixels while the frame is drawn on them
     int directPitch_ = 0;
-    bool queued_ = false;                    // SDL has draws not yet done
-    const uint8_t* turnedPixels_ = nullptr;  // the mirror's last turned copy
+    bool queued_ = false;                     // SDL has draws not yet done
+    std::vector<std::pair<int, int>> spans_;  // columns covered by opaque pictures, for show()
+    const uint8_t* turnedPixels_ = nullptr;   // the mirror's last turned copy
     int turnedPitch_ = 0;
 };
 

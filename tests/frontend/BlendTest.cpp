@@ -43,8 +43,12 @@ TEST(Blend, OverMatchesSdlsBlendForEveryAlphaAndValue) {
             auto* s = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(src->pixels) + y * src->pitch);
             auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch);
             for (int x = 0; x < w; ++x) {
-                // Rows mix clear, opaque and part-transparent neighbours within one group of four.
-                const uint32_t a = (x % 7 == 0) ? 0u : (x % 5 == 0) ? 255u : static_cast<uint32_t>(y);
+                // The left half mixes clear, opaque and part-transparent neighbours within a group
+                // of pixels; the right half is all alpha y (whole groups clear or opaque at the ends).
+                const uint32_t a = x >= 128       ? static_cast<uint32_t>(y)
+                                   : (x % 7 == 0) ? 0u
+                                   : (x % 5 == 0) ? 255u
+                                                  : static_cast<uint32_t>(y);
                 const uint32_t v = static_cast<uint32_t>(x) & 0xff;
                 s[x] = (a << 24) | (v << 16) | ((255 - v) << 8) | (v ^ 0x5a);
                 d[x] = under ^ static_cast<uint32_t>(x * 0x010101);
