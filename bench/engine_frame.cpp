@@ -310,6 +310,46 @@ BENCHMARK(BM_BareScheduleAndDispatch)
     ->Complexity()
     ->Unit(benchmark::kMicrosecond);
 
+// As a scene with many calls has them: K calls scheduled and all dispatched in one frame,
+// n pending behind them, so the frame's fixed cost is shared among the K. "per_call" is the
+// time of one schedule and dispatch.
+constexpr int kCallsPerFrame = 64;
+
+void BM_ManyCallsPerFrame(benchmark::State& state) {
+    PendingCalls p(state.range(0));
+    Engine& engine = p.engine;
+    Ticker* t = p.ticker;
+    engine.runFrame(1.0 / 60.0);
+    for (auto _ : state) {
+        for (int k = 0; k < kCallsPerFrame; ++k) t->invoke("Tick", 0.0);
+        engine.runFrame(1.0 / 60.0);
+    }
+    state.counters["per_call"] =
+        benchmark::Counter(kCallsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ManyCallsPerFrame)->RangeMultiplier(100)->Range(100, 1000000)->Unit(benchmark::kMicrosecond);
+
+// The same K pushes and pops on the bare priority queue.
+void BM_BareManyCallsPerFrame(benchmark::State& state) {
+    BareObject target;
+    BareQueue timers;
+    uint64_t seq = 0;
+    for (int64_t i = 0; i < state.range(0); ++i) timers.push({1e6 + static_cast<double>(i), seq++, &target});
+    double now = 0.0;
+    for (auto _ : state) {
+        for (int k = 0; k < kCallsPerFrame; ++k) timers.push({now, seq++, &target});
+        now += 1.0 / 60.0;
+        while (!timers.empty() && timers.top().due <= now) {
+            timers.top().target->onFrame();
+            timers.pop();
+        }
+    }
+    benchmark::DoNotOptimize(target.frames);
+    state.counters["per_call"] =
+        benchmark::Counter(kCallsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareManyCallsPerFrame)->RangeMultiplier(100)->Range(100, 1000000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace umbral
 

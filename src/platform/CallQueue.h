@@ -6,7 +6,6 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -17,8 +16,8 @@ struct MethodInfo;
 class CallQueue {
 public:
     struct Entry {
-        // key, then the due time as an ordered number: read together as one unsigned 128-bit
-        // number, they compare as (due, sequence) in a single step.
+        // The due time as an ordered number above the key: taken together as one unsigned
+        // 128-bit number, they compare as (due, sequence) in a single step.
         uint64_t key;  // sequence << 17 | repeats << 16 | component slot
         uint64_t dueOrder;
         uint32_t index;
@@ -43,8 +42,20 @@ public:
         const uint64_t seq = seq_++;
         const bool repeats = interval >= 0.0;
         if (repeats) intervals_.emplace(seq, interval);
-        heap_.push_back(Entry{seq << 17 | uint64_t{repeats} << 16 | slot, toOrder(due), index, generation, method});
-        siftUp(heap_.size() - 1, heap_.back());
+        const uint64_t key = seq << 17 | uint64_t{repeats} << 16 | slot;
+        const uint64_t order = toOrder(due);
+        // The place is found from the rank alone and the entry written once there: an entry
+        // stored field by field and read back whole stalls on the store.
+        const Rank r = Rank{order} << 64 | key;
+        heap_.emplace_back();
+        size_t i = heap_.size() - 1;
+        while (i > 0) {
+            const size_t parent = (i - 1) / kArity;
+            if (r >= rank(heap_[parent])) break;
+            heap_[i] = heap_[parent];
+            i = parent;
+        }
+        heap_[i] = Entry{key, order, index, generation, method};
     }
 
     [[nodiscard]] bool anyDue(double now) const { return !heap_.empty() && heap_.front().dueOrder <= toOrder(now); }
@@ -104,11 +115,7 @@ private:
         return bits ^ (static_cast<uint64_t>(static_cast<int64_t>(bits) >> 63) | (uint64_t{1} << 63));
     }
     static double fromOrder(uint64_t o) { return std::bit_cast<double>(o >> 63 ? o ^ (uint64_t{1} << 63) : ~o); }
-    static Rank rank(const Entry& e) {
-        Rank r;
-        std::memcpy(&r, &e, sizeof r);
-        return r;
-    }
+    static Rank rank(const Entry& e) { return Rank{e.dueOrder} << 64 | e.key; }
 
     void siftUp(size_t i, const Entry e) {
         const Rank r = rank(e);
@@ -146,7 +153,9 @@ private:
                 const bool b01 = r1 < r0, b23 = r3 < r2;
                 const Rank w01 = b01 ? r1 : r0, w23 = b23 ? r3 : r2;
                 const size_t i01 = first + b01, i23 = first + 2 + b23;
-                best = w23 < w01 ? i23 : i01;
+                // A mask, not a branch: which pair wins is a coin toss the predictor loses.
+                const size_t pick = size_t{0} - static_cast<size_t>(w23 < w01);
+                best = i01 ^ ((i01 ^ i23) & pick);
             } else {
                 best = first;
                 for (size_t c = first + 1; c < n; ++c)

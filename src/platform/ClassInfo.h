@@ -4,6 +4,7 @@
 // writes its own.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -70,11 +71,18 @@ struct ClassInfo {
     /// Fields and methods, the base class's first (filled in by the registry).
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    /// The methods by a hash of their names (each entry the hash's upper half and the place in
+    /// `methods` plus one; 0 for none), made by indexMethods() once the list is final: a
+    /// delayed call looks its method up every time it is scheduled. Empty: findMethod() scans
+    /// the list.
+    std::vector<uint32_t> methodTable;
     /// False when the class keeps the empty onStep / onFrame / onLateFrame / onGui: the passes skip it.
     bool handlesStep = true, handlesFrame = true, handlesLateFrame = true, handlesGui = true;
 
     [[nodiscard]] const FieldInfo* findField(std::string_view n) const;
     [[nodiscard]] const MethodInfo* findMethod(std::string_view n) const;
+    /// Builds methodTable from `methods` (the registry calls it once the class is complete).
+    void indexMethods();
 };
 
 }  // namespace umbral

@@ -433,6 +433,11 @@ void Engine::destroyNow(SceneObject& obj) {
 
 // --- Scheduling ----------------------------------------------------------------------------
 
+namespace {
+// A delayed call passes no text: one empty string for all of them rather than one made per call.
+const std::string kNoText;
+}  // namespace
+
 void Engine::schedule(const Component& c, std::string_view method, double delay, double interval) {
     const MethodInfo* m = c.class_->findMethod(method);
     if (!m) {
@@ -470,7 +475,7 @@ void Engine::runTimersNow() {
         Component* c = o->components_[slot].get();
         if (!c) continue;
         if (interval >= 0.0) pushCall(*o, slot, t.method, t.due() + interval, interval);
-        callMethod(*c, *t.method, {});
+        callMethod(*c, *t.method, kNoText);
     }
     calls_.endDispatch();
 }
@@ -609,6 +614,7 @@ void Engine::forEachLive(Pass pass, const char* event, F&& f) {
     // hold for the whole pass.
     const Handler* handlers = handlers_[pass].data();
     const size_t n = handlers_[pass].size();
+    if (n == 0) return;
     ++passDepth_;
     // Components lie wherever they were made: ask for them a few entries ahead, so a large
     // scene does not wait on memory at every one.
@@ -635,7 +641,8 @@ void Engine::runStep() {
     time_.inStep_ = true;
     runStarts();
     forEachLive(kStepPass, "onStep", [](Component& c) { c.onStep(); });
-    deliver(physics_->step(Time::kStep));
+    const std::vector<TriggerEvent>& events = physics_->step(Time::kStep);
+    if (!events.empty()) deliver(events);
     time_.inStep_ = false;
 }
 
@@ -699,6 +706,18 @@ void Engine::runFrame(double unscaledDelta) {
 }
 
 void Engine::endFrame() {
+    // Most frames destroy nothing and load nothing: the check stays here, the work out of line.
+    if (!toDestroy_.empty() || requestedScene_)
+        destroyAndLoad();
+    else
+        compactTimers();
+    if (!routines_.empty())
+        std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) { return dropEnded(*r); });
+    input_.endFrame();
+    ++time_.frame_;
+}
+
+void Engine::destroyAndLoad() {
     for (int round = 0; round < 64; ++round) {
         while (!toDestroy_.empty()) {
             std::vector<ObjectRef> batch;
@@ -713,10 +732,6 @@ void Engine::endFrame() {
         performLoad(name);
         if (fatal_) break;
     }
-    if (!routines_.empty())
-        std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& r) { return dropEnded(*r); });
-    input_.endFrame();
-    ++time_.frame_;
 }
 
 // --- Input ---------------------------------------------------------------------------------

@@ -267,6 +267,7 @@ private:
     // Frees a routine that ended or was stopped (false while it still runs or may go on).
     static bool dropEnded(RoutineEntry& r);
     void endFrame();
+    void destroyAndLoad();
     void destroyNow(SceneObject& obj);
     void performLoad(const std::string& name);
     void buildScene(const std::string& name, const std::string& text, const std::string& fileLabel);

@@ -386,7 +386,7 @@ void Physics::findContacts(uint32_t index) {
     triggerTree_->Query(&asked, fat);
 }
 
-const std::vector<TriggerEvent>& Physics::step(double dt) {
+const std::vector<TriggerEvent>& Physics::stepWorld(double dt) {
     compact();
     if (bodies_.size() > goneBodies_) {
         syncSolids();

@@ -45,7 +45,16 @@ public:
 
     /// One fixed step: bodies move, trigger contacts are compared with the last step's.
     /// Returns the events in a fixed order (by pair, then by side); valid until the next step.
-    const std::vector<TriggerEvent>& step(double dt);
+    const std::vector<TriggerEvent>& step(double dt) {
+        // An empty world (no collider, gone or not, no body, no contact) has nothing to move,
+        // compare or report, and nothing of it waits for a later step.
+        if (colliders_.empty() && bodies_.empty() && pairs_.empty()) {
+            ++steps_;
+            events_.clear();
+            return events_;
+        }
+        return stepWorld(dt);
+    }
 
     /// Colliders and bodies join and leave the world through these (from their components).
     void addCollider(Collider* c);
@@ -98,6 +107,7 @@ private:
         std::string tagA, tagB;
     };
 
+    const std::vector<TriggerEvent>& stepWorld(double dt);
     void syncSolids();
     void readBack();
     void compact();

@@ -1,4 +1,5 @@
 // Delayed calls, repeating calls and timed routines.
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -188,6 +189,62 @@ TEST(DelayedCalls, UnknownNamesAreLoggedNotFatal) {
     g.frames(10);
     ASSERT_FALSE(g.log().empty());
     EXPECT_NE(g.log().back().find("Nope"), std::string::npos);
+}
+
+// Many methods whose names agree in length and in their first, middle and last letters, and
+// a derived class that binds one of its base's names to its own method.
+class Lookalikes : public Probe {
+public:
+    static ClassInfo describe() {
+        Describe<Lookalikes, Probe> d("Lookalikes");
+        for (size_t i = 0; i < kNames.size(); ++i) d.method(kNames[i], kHits[i]);
+        return d.done();
+    }
+    static constexpr std::array<const char*, 10> kNames = {"AaxaZ", "AbxbZ", "AcxcZ", "AdxdZ", "AexeZ",
+                                                           "AfxfZ", "AgxgZ", "AhxhZ", "AixiZ", "Ax"};
+    template <int N>
+    void hit() {
+        note(kNames[N]);
+    }
+    static constexpr std::array<void (Lookalikes::*)(), 10> kHits = {
+        &Lookalikes::hit<0>, &Lookalikes::hit<1>, &Lookalikes::hit<2>, &Lookalikes::hit<3>, &Lookalikes::hit<4>,
+        &Lookalikes::hit<5>, &Lookalikes::hit<6>, &Lookalikes::hit<7>, &Lookalikes::hit<8>, &Lookalikes::hit<9>};
+};
+
+class PingsDifferently : public Lookalikes {
+public:
+    static ClassInfo describe() {
+        return Describe<PingsDifferently, Lookalikes>("PingsDifferently")
+            .method("Ping", &PingsDifferently::Other)
+            .done();
+    }
+    void Other() { note("other Ping"); }
+};
+
+TEST(DelayedCalls, MethodsAreFoundByTheirExactNames) {
+    TestGame g(
+        R"({"objects": [{"name": "L", "components": [{"type": "PingsDifferently", "fields": {"label": "l"}}]}]})", 0,
+        [](Registry& r) {
+            r.add<Probe>();
+            r.add<Lookalikes>();
+            r.add<PingsDifferently>();
+        });
+    Probe& l = probe(g, "L");
+    std::vector<std::string> expected;
+    for (const char* name : Lookalikes::kNames) {
+        l.invoke(name, 0.0);
+        expected.push_back(std::string("l:") + name);
+    }
+    l.invoke("Ping", 0.0);
+    expected.push_back("l:other Ping");
+    l.invoke("Count", 0.0);  // inherited from the base's base
+    for (const char* missing : {"AjxjZ", "AaxaZ ", "Aaxa", "", "ping", "A"}) l.invoke(missing, 0.0);
+    g.frames(1);
+    auto ran = events(g.engine(), "l");
+    std::erase_if(ran, [](const std::string& e) { return e == "l:create" || e == "l:start" || e == "l:frame"; });
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(l.count, 1);
+    EXPECT_EQ(g.log().size(), 6u);  // each unknown name, once
 }
 
 // A routine on Probe: waits game seconds, then a frame, counting.
