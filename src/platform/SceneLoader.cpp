@@ -11,6 +11,7 @@
 #include "Describe.h"
 #include "Engine.h"
 #include "ScenePieces.h"
+#include "SceneRecords.h"
 #include "Untrusted.h"
 
 namespace umbral {
@@ -21,39 +22,38 @@ class SceneBuilder {
 public:
     SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
 
-    /// Checks and builds the whole document; the objects stay outside the scene until attach().
+    /// Checks and builds the whole scene; the objects stay outside the scene until attach().
     /// `objectCount` (the objects once the pieces are in) sizes the lists up front.
-    void build(const json& doc, size_t objectCount) {
-        if (!doc.is_object()) fail("", "the file must hold one JSON object");
-        for (const auto& [k, v] : doc.items())
-            if (k != "objects" && k != "templates" && k != "gravity" && k != "description" && k != "survivorsFrom")
-                fail("", "unknown key '" + k + "' (expected objects, templates, gravity, description, survivorsFrom)");
-        if (auto from = doc.find("survivorsFrom");
-            from != doc.end() && (!from->is_string() || !Engine::isValidSceneName(from->get<std::string>())))
+    void build(const internal::SceneRecords& doc, size_t objectCount) {
+        using internal::Given;
+        if (!doc.isObject) fail("", "the file must hold one JSON object");
+        if (doc.unknownKey)
+            fail("", "unknown key '" + *doc.unknownKey +
+                         "' (expected objects, templates, gravity, description, survivorsFrom)");
+        if (const auto& from = doc.survivorsFrom;
+            from && (!from->is_string() || !Engine::isValidSceneName(from->get<std::string>())))
             fail("", "\"survivorsFrom\" must be a scene name, got " + brief(*from));
-        if (auto g = doc.find("gravity"); g != doc.end()) {
+        if (doc.gravity) {
             struct None : RefResolver {
                 ObjectRef object(const std::string&) const override { return {}; }
             } none;
             try {
-                gravity_ = internal::Codec<Vec2>::read(*g, none);
+                gravity_ = internal::Codec<Vec2>::read(*doc.gravity, none);
             } catch (const FieldError& e) {
                 fail("", std::string("gravity: ") + e.what());
             }
         }
         all_.reserve(objectCount);
         made_.reserve(objectCount);
-        for (const char* section : {"objects", "templates"}) {
-            auto found = doc.find(section);
-            if (found == doc.end()) continue;
-            const json& list = *found;
-            if (!list.is_array()) fail("", std::string("'") + section + "' must be a list of objects");
-            const bool isTemplate = std::string_view(section) == "templates";
-            (isTemplate ? templates_ : roots_).reserve(list.size());
-            for (const json& o : list) {
-                SceneObject* made = makeObject(o, nullptr, isTemplate);
-                (isTemplate ? templates_ : roots_).push_back(made);
-            }
+        for (const bool isTemplate : {false, true}) {
+            const Given given = isTemplate ? doc.templates : doc.objects;
+            if (given == Given::No) continue;
+            if (given != Given::Yes)
+                fail("", std::string("'") + (isTemplate ? "templates" : "objects") + "' must be a list of objects");
+            const auto& list = isTemplate ? doc.templateList : doc.objectList;
+            auto& into = isTemplate ? templates_ : roots_;
+            into.reserve(list.size());
+            for (const internal::ObjectRecord& o : list) into.push_back(makeObject(o, nullptr, isTemplate));
         }
         for (auto& p : pending_) applyFields(p);
     }
@@ -78,7 +78,7 @@ public:
     }
 
 private:
-    // The texts below point into the document, which outlives the build.
+    // The texts below point into the scene's records, which outlive the build.
     struct PendingComponent {
         Component* component;
         const json* fields;
@@ -99,27 +99,24 @@ private:
         return isTemplate ? "@templates/" : "";
     }
 
-    SceneObject* makeObject(const json& j, SceneObject* parent, bool isTemplate) {
+    SceneObject* makeObject(const internal::ObjectRecord& j, SceneObject* parent, bool isTemplate) {
+        using internal::Given;
         // Errors inside an object that came from a piece name the piece.
         const std::string* outerOrigin = origin_;
-        if (j.is_object())
-            if (auto from = j.find(internal::kPieceOrigin); from != j.end() && from->is_string())
-                origin_ = from->get_ptr<const std::string*>();
-        if (!j.is_object()) {
+        if (j.isObject && j.rare && j.rare->origin) origin_ = &*j.rare->origin;
+        if (!j.isObject) {
             const std::string prefix = prefixOf(parent, isTemplate);
-            fail(prefix.empty() ? "objects" : prefix, "an object must be a JSON object, got " + brief(j));
+            fail(prefix.empty() ? "objects" : prefix, "an object must be a JSON object, got " + brief(j.rare->value));
         }
-        const auto nameValue = j.find("name");
-        if (nameValue == j.end() || !nameValue->is_string() || nameValue->get_ref<const std::string&>().empty())
+        if (j.name != Given::Yes || j.nameText.empty())
             fail(prefixOf(parent, isTemplate), "an object needs a non-empty \"name\"");
-        const std::string& name = nameValue->get_ref<const std::string&>();
+        const std::string& name = j.nameText;
         if (name.find('/') != std::string::npos)
             fail(prefixOf(parent, isTemplate) + name, "an object name cannot hold '/'");
         const auto at = [&] { return "object '" + prefixOf(parent, isTemplate) + name + "'"; };
-        for (const auto& [k, v] : j.items())
-            if (k != "name" && k != "tag" && k != "active" && k != "position" && k != "children" && k != "components" &&
-                k != internal::kPieceOrigin)
-                fail(at(), "unknown key '" + k + "' (expected name, tag, active, position, children, components)");
+        if (j.rare && j.rare->unknownKey)
+            fail(at(), "unknown key '" + *j.rare->unknownKey +
+                           "' (expected name, tag, active, position, children, components)");
 
         SceneObject* o = engine_.newObject(name);
         all_.push_back(o);
@@ -129,52 +126,46 @@ private:
             o->parent_ = parent->self_;
             parent->children_.push_back(o->self_);
         }
-        if (auto tag = j.find("tag"); tag != j.end()) {
-            if (!tag->is_string()) fail(at(), "\"tag\" must be a string");
-            o->tag_ = tag->get<std::string>();
+        if (j.tag != Given::No) {
+            if (j.tag != Given::Yes) fail(at(), "\"tag\" must be a string");
+            o->tag_ = j.tagText;
         }
-        if (auto active = j.find("active"); active != j.end()) {
-            if (!active->is_boolean()) fail(at(), "\"active\" must be true or false");
-            o->activeSelf_ = active->get<bool>();
+        if (j.active != Given::No) {
+            if (j.active != Given::Yes) fail(at(), "\"active\" must be true or false");
+            o->activeSelf_ = j.activeValue;
         }
-        if (auto position = j.find("position"); position != j.end()) {
-            const json& p = *position;
-            if (!p.is_array() || p.size() < 2 || p.size() > 3 ||
-                !std::all_of(p.begin(), p.end(), [](const json& x) { return x.is_number(); }))
-                fail(at(), "\"position\" must be [x, y] or [x, y, z]");
+        if (j.position != Given::No) {
+            if (j.position != Given::Yes) fail(at(), "\"position\" must be [x, y] or [x, y, z]");
+            const auto& p = j.positionValues;
             try {
                 o->local_ = {internal::toFloat(p[0], "x"), internal::toFloat(p[1], "y"),
-                             p.size() == 3 ? internal::toFloat(p[2], "z") : 0.0f};
+                             j.positionCount == 3 ? internal::toFloat(p[2], "z") : 0.0f};
             } catch (const FieldError& e) {
                 fail(at(), std::string("\"position\": ") + e.what());
             }
         }
-        if (auto components = j.find("components"); components != j.end()) {
-            const json& list = *components;
-            if (!list.is_array()) fail(at(), "\"components\" must be a list");
-            o->components_.reserve(list.size());
-            for (size_t i = 0; i < list.size(); ++i) addComponent(*o, list[i], i);
+        if (j.components != Given::No) {
+            if (j.components != Given::Yes) fail(at(), "\"components\" must be a list");
+            o->components_.reserve(j.componentList.size());
+            for (size_t i = 0; i < j.componentList.size(); ++i) addComponent(*o, j.componentList[i], i);
         }
-        if (auto children = j.find("children"); children != j.end()) {
-            const json& list = *children;
-            if (!list.is_array()) fail(at(), "\"children\" must be a list");
-            o->children_.reserve(list.size());
-            for (const json& c : list) makeObject(c, o, isTemplate);
+        if (j.children != Given::No) {
+            if (j.children != Given::Yes) fail(at(), "\"children\" must be a list");
+            o->children_.reserve(j.childList.size());
+            for (const internal::ObjectRecord& c : j.childList) makeObject(c, o, isTemplate);
         }
         origin_ = outerOrigin;
         return o;
     }
 
-    void addComponent(SceneObject& o, const json& j, size_t index) {
+    void addComponent(SceneObject& o, const internal::ComponentRecord& j, size_t index) {
+        using internal::Given;
         const auto where = [&] { return "object '" + o.path() + "', component " + std::to_string(index); };
-        if (!j.is_object()) fail(where(), "a component must be a JSON object");
-        const auto typeValue = j.find("type");
-        if (typeValue == j.end() || !typeValue->is_string()) fail(where(), "a component needs a \"type\"");
-        const std::string& type = typeValue->get_ref<const std::string&>();
+        if (!j.isObject) fail(where(), "a component must be a JSON object");
+        if (!j.hasType) fail(where(), "a component needs a \"type\"");
+        const std::string& type = j.type;
         const auto at = [&] { return "object '" + o.path() + "', component '" + type + "'"; };
-        for (const auto& [k, v] : j.items())
-            if (k != "type" && k != "enabled" && k != "fields")
-                fail(at(), "unknown key '" + k + "' (expected type, enabled, fields)");
+        if (j.unknownKey) fail(at(), "unknown key '" + *j.unknownKey + "' (expected type, enabled, fields)");
         const ClassInfo* cls = engine_.registry().find(type);
         if (!cls) fail(at(), "unknown component type '" + type + "' (see --list-components)");
         if (!cls->make) fail(at(), "'" + type + "' cannot be placed on an object");
@@ -184,13 +175,13 @@ private:
         c->object_ = o.self_;
         c->slot_ = static_cast<uint16_t>(o.components_.size());
         c->class_ = cls;
-        if (auto enabled = j.find("enabled"); enabled != j.end()) {
-            if (!enabled->is_boolean()) fail(at(), "\"enabled\" must be true or false");
-            c->enabled = enabled->get<bool>();
+        if (j.enabled != Given::No) {
+            if (j.enabled != Given::Yes) fail(at(), "\"enabled\" must be true or false");
+            c->enabled = j.enabledValue;
         }
-        if (auto fields = j.find("fields"); fields != j.end()) {
-            if (!fields->is_object()) fail(at(), "\"fields\" must be an object of field values");
-            pending_.push_back({c.get(), &*fields, &o, &type, origin_});
+        if (j.fields != Given::No) {
+            if (j.fields != Given::Yes) fail(at(), "\"fields\" must be an object of field values");
+            pending_.push_back({c.get(), &j.fieldValues, &o, &type, origin_});
         }
         o.components_.push_back(std::move(c));
     }
@@ -314,8 +305,13 @@ json parseScene(const std::string& text, const std::string& label) {
 
 void Engine::buildScene(const std::string& name, const std::string& text, const std::string& fileLabel) {
     size_t objectCount = 0;
-    const json doc = internal::resolvePieces(parseScene(text, fileLabel), options_.dataDir + "/pieces", registry_,
-                                             fileLabel, &objectCount);
+    internal::SceneRecords doc;
+    try {
+        doc = internal::readSceneRecords(text);
+    } catch (const JsonTextError& e) {
+        throw LoadError(fileLabel + ": not valid JSON: " + e.what());
+    }
+    internal::resolvePieces(doc, options_.dataDir + "/pieces", registry_, fileLabel, &objectCount);
     // The old scene goes before the new one is built, as a load replaces it.
     std::vector<ObjectRef> old;
     old.reserve(roots_.size() + templates_.size());

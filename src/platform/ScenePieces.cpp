@@ -10,6 +10,7 @@
 
 #include "Engine.h"
 #include "Registry.h"
+#include "SceneRecords.h"
 #include "Untrusted.h"
 
 namespace umbral::internal {
@@ -42,6 +43,19 @@ public:
         }
         for (json& piece : pieceTemplates_) templates.push_back(std::move(piece));
         if (hadTemplates || !templates.empty()) doc["templates"] = std::move(templates);
+    }
+
+    /// The same over records: the scene's own objects stay records, the pieces' become ones.
+    void resolve(SceneRecords& doc) {
+        if (!doc.isObject) return;
+        if (doc.objects == Given::Yes) list(doc.objectList, {}, Place{"objects"});
+        const bool hadTemplates = doc.templates != Given::No;
+        if (doc.templates == Given::Yes)
+            list(doc.templateList, {}, Place{"templates"});
+        else
+            doc.templateList.clear();  // a list of nothing, as for the document
+        for (json& piece : pieceTemplates_) doc.templateList.push_back(objectRecord(std::move(piece)));
+        if (hadTemplates || !doc.templateList.empty()) doc.templates = Given::Yes;
     }
 
     [[nodiscard]] size_t objectCount() const { return objects_; }
@@ -128,6 +142,37 @@ private:
         if (children == o.end() || !children->is_array()) return;
         Deeper d(*this, chain);
         list(*children, chain, Place{".children", &where});
+    }
+
+    void list(std::vector<ObjectRecord>& entries, const std::vector<std::string>& chain, const Place& where) {
+        const auto isInclude = [](const ObjectRecord& e) { return e.isInclude(); };
+        if (std::none_of(entries.begin(), entries.end(), isInclude)) {
+            for (size_t i = 0; i < entries.size(); ++i) plain(entries[i], chain, Place{"", &where, i});
+            return;
+        }
+        std::vector<ObjectRecord> out;
+        out.reserve(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            ObjectRecord& e = entries[i];
+            const Place at{"", &where, i};
+            if (isInclude(e)) {
+                json entry = e.includeEntry();
+                for (json& root : include(entry, chain, at)) out.push_back(objectRecord(std::move(root)));
+                continue;
+            }
+            plain(e, chain, at);
+            out.push_back(std::move(e));
+        }
+        entries = std::move(out);
+    }
+
+    void plain(ObjectRecord& o, const std::vector<std::string>& chain, const Place& where) {
+        count(1, chain);
+        if (!o.isObject) return;
+        if (o.originKey) fail(chain, where.str() + ": unknown key (a control character in a key)");
+        if (o.children != Given::Yes) return;
+        Deeper d(*this, chain);
+        list(o.childList, chain, Place{".children", &where});
     }
 
     /// The roots that one include entry stands for, its overrides and settings applied.
@@ -313,6 +358,13 @@ private:
 };
 
 }  // namespace
+
+void resolvePieces(SceneRecords& doc, const std::string& piecesDir, const Registry& registry,
+                   const std::string& sceneFile, size_t* objectCount) {
+    PieceResolver r(piecesDir, registry, sceneFile);
+    r.resolve(doc);
+    if (objectCount) *objectCount = r.objectCount();
+}
 
 json resolvePieces(json doc, const std::string& piecesDir, const Registry& registry, const std::string& sceneFile,
                    size_t* objectCount) {

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "SceneRecords.h"
+
 namespace umbral {
 
 class Registry;
@@ -24,6 +26,10 @@ inline constexpr const char* kPieceOrigin = "\x01piece";
 /// how many objects it holds once the pieces are in. Throws LoadError.
 [[nodiscard]] nlohmann::json resolvePieces(nlohmann::json doc, const std::string& piecesDir, const Registry& registry,
                                            const std::string& sceneFile, size_t* objectCount = nullptr);
+
+/// The same for a scene read into records (SceneRecords.h), resolved where it stands.
+void resolvePieces(SceneRecords& doc, const std::string& piecesDir, const Registry& registry,
+                   const std::string& sceneFile, size_t* objectCount = nullptr);
 
 }  // namespace internal
 }  // namespace umbral

@@ -71,7 +71,7 @@ std::string place(std::string_view text, std::size_t offset) {
 
 }  // namespace
 
-nlohmann::json parseJson(std::string_view text, int maxDepth) {
+void checkJsonDepth(std::string_view text, int maxDepth) {
     // The parser itself does not recurse, but building on its result, printing it and freeing
     // some of it do: refuse the depth before parsing.
     int depth = 0;
@@ -94,16 +94,25 @@ nlohmann::json parseJson(std::string_view text, int maxDepth) {
             --depth;
         }
     }
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+}
+
+void throwJsonTextError(std::string_view text, const nlohmann::json::exception& e) {
+    if (const auto* syntax = dynamic_cast<const nlohmann::json::parse_error*>(&e)) {
         // The library's message quotes the bytes it stopped at, which may be anything.
-        const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
+        const std::size_t at = syntax->byte > 0 ? syntax->byte - 1 : 0;
         std::string what = e.what();
         if (const auto p = what.find(": syntax error"); p != std::string::npos) what.erase(0, p + 2);
         throw JsonTextError(printable(what) + " (" + place(text, at) + ")");
-    } catch (const nlohmann::json::exception& e) {  // a number too large to hold, for one
-        throw JsonTextError(printable(e.what()));
+    }
+    throw JsonTextError(printable(e.what()));  // a number too large to hold, for one
+}
+
+nlohmann::json parseJson(std::string_view text, int maxDepth) {
+    checkJsonDepth(text, maxDepth);
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throwJsonTextError(text, e);
     }
 }
 

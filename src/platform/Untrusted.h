@@ -43,6 +43,26 @@ public:
 /// place (line and column) of a syntax error or of the level too deep.
 nlohmann::json parseJson(std::string_view text, int maxDepth = kMaxJsonDepth);
 
+/// The same checks and errors, the text handed to a SAX reader of nlohmann's kind (whose
+/// parse_error throws the exception it is given) instead of made into a document.
+template <class Sax>
+void parseJsonWith(std::string_view text, Sax& sax, int maxDepth = kMaxJsonDepth);
+
+/// Throws JsonTextError if `text` nests deeper than `maxDepth`.
+void checkJsonDepth(std::string_view text, int maxDepth);
+/// The JsonTextError for a parse that failed with `e`.
+[[noreturn]] void throwJsonTextError(std::string_view text, const nlohmann::json::exception& e);
+
+template <class Sax>
+void parseJsonWith(std::string_view text, Sax& sax, int maxDepth) {
+    checkJsonDepth(text, maxDepth);
+    try {
+        nlohmann::json::sax_parse(text, &sax);
+    } catch (const nlohmann::json::exception& e) {
+        throwJsonTextError(text, e);
+    }
+}
+
 /// Outside text fit for one line of a message: control characters and bytes that are not
 /// UTF-8 written as \xNN, and anything past `maxBytes` cut (saying how long the
 /// whole was).

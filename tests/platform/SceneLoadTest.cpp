@@ -85,7 +85,8 @@ TEST(SceneLoad, AFirstSceneGetsWhatItsSurvivorsSceneCarriesIn) {
             bad.engine().startScene("Bad");
             ADD_FAILURE() << "started " << file;
         } catch (const LoadError& e) {
-            for (const auto& word : mentions) EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+            for (const auto& word : mentions)
+                EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
         }
         EXPECT_EQ(bad.engine().objectCount(), 0u);
     }
@@ -171,6 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScene{"UnknownTopKey", R"({"objets": []})", {"objets"}},
         BadScene{"SurvivorsFromNotASceneName", R"({"survivorsFrom": "../Menu", "objects": []})", {"survivorsFrom"}},
         BadScene{"UnknownObjectKey", R"({"objects": [{"name": "A", "colour": 1}]})", {"'A'", "colour"}},
+        // Of several unknown keys the first in sorted order is named; of a key given twice, the last counts.
+        BadScene{"SeveralUnknownKeys", R"({"objects": [{"name": "A", "zeta": 1, "alpha": 2}]})", {"'alpha'"}},
+        BadScene{"KeyGivenTwice", R"({"objects": [{"name": "A", "tag": "x", "tag": 5}]})", {"'A'", "\"tag\""}},
+        BadScene{"TextForTheScene", R"("objects")", {"one JSON object"}},
+        BadScene{"ListForAnObject", R"({"objects": [[1, {"a": 2}]]})", {"objects", "[1,{\"a\":2}]"}},
         BadScene{"NamelessObject", R"({"objects": [{"tag": "x"}]})", {"name"}},
         BadScene{"UnknownType",
                  R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]}]})",

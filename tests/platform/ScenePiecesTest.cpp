@@ -167,6 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"piece 'Dangling'", "Elsewhere"}},
         BadInclude{"GrowsBeyondAnyScene", R"({"objects": [{"piece": "Grow0"}]})", {"more than 100000 objects"}},
         BadInclude{"NestedBeyondAnyScene", "", {"nested more than 200 deep"}},
+        // A scene's own values reach the piece's object as written, and so do their faults.
+        BadInclude{"WrongKindPassedToThePiece",
+                   R"({"objects": [{"piece": "Lamp", "tag": [1]}]})",
+                   {"piece 'Lamp'", "object 'Lamp'", "\"tag\" must be a string"}},
+        BadInclude{"ChildrenOnTheInclude",
+                   R"({"objects": [{"piece": "Lamp", "zzz": 1, "children": []}]})",
+                   {"unknown key 'children' on the include at objects[0]"}},
         BadInclude{"ReservedKeyInAScene",
                    "{\"objects\": [{\"name\": \"A\", \"\\u0001piece\": \"x\"}]}",
                    {"objects[0]", "unknown key"}}),

@@ -1,0 +1,92 @@
+// A scene file read straight into the loader's own records: one record an object, one a
+// component, with only the field values kept as JSON. A large scene is then a few blocks of
+// records instead of a node for every value, and goes in one sweep when the load is done.
+//
+// The records keep whatever the builder and the piece resolver need to find the same faults,
+// in the same order and with the same words, as they would in the parsed document: a value of
+// the wrong kind is remembered as such (and kept whole where an error or an include shows it),
+// unknown keys by the first of them in the order keys sort, a key given twice by its last value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace umbral::internal {
+
+/// Whether a key was there, and with a value of the kind it needs.
+enum class Given : uint8_t { No, Yes, Other };
+
+struct ComponentRecord {
+    bool isObject = true;
+    bool hasType = false;  // "type" is there and a string
+    Given enabled = Given::No;
+    Given fields = Given::No;
+    bool enabledValue = true;
+    std::string type;
+    nlohmann::json fieldValues;  // the "fields" object, as written
+    std::optional<std::string> unknownKey;
+};
+
+struct ObjectRecord {
+    // What few objects have: kept aside so that the common record stays small.
+    struct Rare {
+        nlohmann::json value;                          // the entry itself, when it is not a JSON object
+        nlohmann::json name, tag, active;              // values of the wrong kind, as written
+        std::optional<std::string> unknownKey;         // to an object
+        std::optional<std::string> unknownIncludeKey;  // to an object and to an include
+        bool include = false;                          // it has "piece": an include, not an object
+        nlohmann::json piece;
+        std::optional<nlohmann::json> overrides, add;
+        std::optional<std::string> origin;  // the piece it came from (the resolver's key)
+    };
+
+    bool isObject = true;
+    bool originKey = false;  // the resolver's own key is on it
+    Given name = Given::No;  // Yes: a string
+    Given tag = Given::No;
+    Given active = Given::No;
+    Given position = Given::No;  // Yes: a list of two or three numbers
+    Given components = Given::No;
+    Given children = Given::No;
+    bool activeValue = true;
+    uint8_t positionCount = 0;
+    std::string nameText;
+    std::string tagText;
+    std::array<nlohmann::json, 3> positionValues;
+    std::vector<ComponentRecord> componentList;
+    std::vector<ObjectRecord> childList;
+    std::unique_ptr<Rare> rare;
+
+    Rare& rareData() {
+        if (!rare) rare = std::make_unique<Rare>();
+        return *rare;
+    }
+    [[nodiscard]] bool isInclude() const { return isObject && rare && rare->include; }
+    /// An include as the JSON object the resolver reads (its known keys, and the first unknown one).
+    [[nodiscard]] nlohmann::json includeEntry() const;
+};
+
+struct SceneRecords {
+    bool isObject = true;
+    std::optional<std::string> unknownKey;
+    std::optional<nlohmann::json> gravity, survivorsFrom;
+    Given objects = Given::No;  // Yes: a list
+    Given templates = Given::No;
+    std::vector<ObjectRecord> objectList;
+    std::vector<ObjectRecord> templateList;
+};
+
+/// Reads scene text into records; throws JsonTextError as parseJson does.
+[[nodiscard]] SceneRecords readSceneRecords(std::string_view text);
+
+/// The record of an object given as JSON (what the piece resolver hands back).
+[[nodiscard]] ObjectRecord objectRecord(nlohmann::json&& j);
+
+}  // namespace umbral::internal
