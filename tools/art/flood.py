@@ -4,7 +4,7 @@ the film a mirror lays over it so that the lit corridor shows upside down on the
 
 import math
 
-from svg import Rng, ellipse, f, lin_grad, path, rect
+from svg import INK, P, Rng, ellipse, f, lin_grad, path, rect
 from sheets import single, strip
 
 W, H = 640, 96  # 8 x 1.2 units: from the water line on the walls to below the view's bottom
@@ -75,6 +75,18 @@ def leg_ripple(k):
     return "".join(out)
 
 
+def floating_mop():
+    """Mama's mop left floating when she is gone, 96 x 24 (1.2 x 0.3 units), the water line 12 px
+    down: the handle lying almost flat, the grey head half under, a ring spreading round it."""
+    out = [ellipse(66, 12, 28, 5, "none", stroke=EDGE, sw=0.9, opacity=0.4)]
+    out.append(path("M6,9 L60,11.5", stroke=INK, sw=4.2) + path("M6,9 L60,11.5", stroke=P["wood2"], sw=2.4))
+    out.append(path("M56,12 q10,-8 22,-1 q-4,2 -22,1 z", fill="#b8b4a4", sw=1.2))
+    out.append(path("M60,12 l-1,2 M66,12 l0,2.5 M72,12 l1,2", stroke="#8a8678", sw=1.2, opacity=0.6))
+    out.append(rect(0, 12, 96, 12, "#0b1320", stroke=None, opacity=0.55))  # what lies under the surface
+    out.append(path("M40,12.5 q13,2.5 26,0 t26,0", stroke=EDGE, sw=1.2, opacity=0.8))
+    return "".join(out)
+
+
 def film():
     """The mirror's own surface, 32 x 32: a barely-there dark film; what shows is the reflection."""
     return rect(0, 0, 32, 32, "#04070c", stroke=None, opacity=0.12)
@@ -91,6 +103,9 @@ def build():
     strip("fx", "leg_ripple", (64, 16), [("rings", leg_ripple(k)) for k in range(2)], flags="loop 0-1 (1.2 s), no flag",
           serves="the rings round legs standing in the floodwater (Scena_11: under the boy and Mama); sprite size [0.8, 0.2] "
                  "or [1, 0.25], centred on the water line, over the water (order 8)")
+    single("props", "floating_mop", (96, 24), floating_mop(),
+           serves="Mama's mop floating on the floodwater once she is gone (Scena_11 Fregona); sprite size [1.2, 0.3], "
+                  "centred on the water line, over the water (order 7)")
     single("fx", "water_film", (32, 32), film(),
            serves="the surface of a reflection laid over water (a MirrorReflectionScript's sprite: its colour's alpha is the "
                   "reflection's opacity; Scena_11 Rig/Reflejo); any size")
