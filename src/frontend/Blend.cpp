@@ -27,9 +27,9 @@ inline uint32_t overOne(uint32_t d, uint32_t s) {
     }
     return out;
 }
-}  // namespace
 
-UMBRAL_WIDE_RUN void over(uint32_t* dst, const uint32_t* src, size_t n) {
+// Inlined into each build of the rectangles' walks below.
+[[gnu::always_inline]] inline void overRow(uint32_t* dst, const uint32_t* src, size_t n) {
     size_t i = 0;
 #if defined(__GNUC__) || defined(__clang__)
     constexpr size_t kLanes = 8;
@@ -72,10 +72,17 @@ UMBRAL_WIDE_RUN void over(uint32_t* dst, const uint32_t* src, size_t n) {
     for (; i < n; ++i) dst[i] = overOne(dst[i], src[i]);
 }
 
-UMBRAL_WIDE_RUN void fill(uint32_t* dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, size_t n) {
+[[gnu::always_inline]] inline void fillRow(uint32_t* dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, size_t n) {
     if (a == 255) {
         const uint32_t c = 0xff000000u | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
-        for (size_t i = 0; i < n; ++i) dst[i] = c;
+        size_t i = 0;
+#if defined(__GNUC__) || defined(__clang__)
+        // Eight at a time by hand: the compiler leaves a loop of unknown length one by one.
+        typedef uint32_t Pixels __attribute__((vector_size(32)));
+        const Pixels all = Pixels{} + c;
+        for (; i + 8 <= n; i += 8) std::memcpy(dst + i, &all, sizeof all);
+#endif
+        for (; i < n; ++i) dst[i] = c;
         return;
     }
     const unsigned keep = 255u - a;
@@ -101,6 +108,17 @@ UMBRAL_WIDE_RUN void fill(uint32_t* dst, uint8_t r, uint8_t g, uint8_t b, uint8_
         for (int sh = 0; sh < 32; sh += 8) out |= (div255(((dst[i] >> sh) & 0xff) * keep) + ((add >> sh) & 0xff)) << sh;
         dst[i] = out;
     }
+}
+
+}  // namespace
+
+UMBRAL_WIDE_RUN void over(uint32_t* dst, size_t dstStride, const uint32_t* src, size_t srcStride, size_t w, size_t h) {
+    for (size_t y = 0; y < h; ++y) overRow(dst + y * dstStride, src + y * srcStride, w);
+}
+
+UMBRAL_WIDE_RUN void fill(uint32_t* dst, size_t stride, size_t w, size_t h, uint8_t r, uint8_t g, uint8_t b,
+                          uint8_t a) {
+    for (size_t y = 0; y < h; ++y) fillRow(dst + y * stride, r, g, b, a, w);
 }
 
 }  // namespace umbral::blend

@@ -12,10 +12,11 @@ namespace umbral::blend {
 /// Each pixel of `src` over `dst` by its own alpha: a clear pixel leaves `dst`, an opaque one
 /// replaces it, and in between every colour byte becomes (s * a >> 8) + (d * (255 - a) >> 8),
 /// and alpha (a * 255 >> 8) + (d * (255 - a) >> 8).
-void over(uint32_t* dst, const uint32_t* src, size_t n);
+/// Rectangles of w by h pixels, rows `dstStride` and `srcStride` pixels apart.
+void over(uint32_t* dst, size_t dstStride, const uint32_t* src, size_t srcStride, size_t w, size_t h);
 
 /// A box of colour r, g, b at opacity a over `dst`: every channel becomes
 /// d * (255 - a) / 255 + c * a / 255, and alpha d * (255 - a) / 255 + a.
-void fill(uint32_t* dst, uint8_t r, uint8_t g, uint8_t b, uint8_t a, size_t n);
+void fill(uint32_t* dst, size_t stride, size_t w, size_t h, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
 }  // namespace umbral::blend

@@ -878,13 +878,14 @@ void Renderer::directCopy(const Picture& p, const SDL_Rect& src, int x, int y, b
     }
     const uint8_t* from = p.pixels + static_cast<ptrdiff_t>(sy) * p.pitch + static_cast<ptrdiff_t>(sx) * 4;
     uint8_t* to = direct_ + static_cast<ptrdiff_t>(y) * directPitch_ + static_cast<ptrdiff_t>(x) * 4;
-    for (int row = 0; row < h; ++row, from += p.pitch, to += directPitch_) {
-        if (opaque)
-            std::memcpy(to, from, static_cast<size_t>(w) * 4);
-        else
-            blend::over(reinterpret_cast<uint32_t*>(to), reinterpret_cast<const uint32_t*>(from),
-                        static_cast<size_t>(w));
+    if (!opaque) {
+        blend::over(reinterpret_cast<uint32_t*>(to), static_cast<size_t>(directPitch_ / 4),
+                    reinterpret_cast<const uint32_t*>(from), static_cast<size_t>(p.pitch / 4), static_cast<size_t>(w),
+                    static_cast<size_t>(h));
+        return;
     }
+    for (int row = 0; row < h; ++row, from += p.pitch, to += directPitch_)
+        std::memcpy(to, from, static_cast<size_t>(w) * 4);
 }
 
 void Renderer::directFill(const view::Rect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
@@ -900,9 +901,9 @@ void Renderer::directFill(const view::Rect& rect, uint8_t r, uint8_t g, uint8_t 
         SDL_RenderFlush(renderer_);
         queued_ = false;
     }
-    for (int row = y; row < y1; ++row)
-        blend::fill(reinterpret_cast<uint32_t*>(direct_ + static_cast<ptrdiff_t>(row) * directPitch_) + x, r, g, b, a,
-                    static_cast<size_t>(x1 - x));
+    blend::fill(reinterpret_cast<uint32_t*>(direct_ + static_cast<ptrdiff_t>(y) * directPitch_) + x,
+                static_cast<size_t>(directPitch_ / 4), static_cast<size_t>(x1 - x), static_cast<size_t>(y1 - y), r, g,
+                b, a);
 }
 
 const Renderer::Picture* Renderer::prepared(const Picture& p, const SDL_Rect& src, int w, int h, bool flipX,

@@ -55,10 +55,9 @@ TEST(Blend, OverMatchesSdlsBlendForEveryAlphaAndValue) {
                 ours[static_cast<size_t>(y * w + x)] = d[x];
             }
         }
-        for (int y = 0; y < h; ++y)
-            blend::over(&ours[static_cast<size_t>(y * w)],
-                        reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(src->pixels) + y * src->pitch),
-                        static_cast<size_t>(w));
+        // The whole picture in one go: its rows lie a pitch apart, ours a width apart.
+        blend::over(ours.data(), static_cast<size_t>(w), static_cast<const uint32_t*>(src->pixels),
+                    static_cast<size_t>(src->pitch / 4), static_cast<size_t>(w), static_cast<size_t>(h));
         ASSERT_EQ(SDL_BlitSurface(src, nullptr, dst, nullptr), 0) << SDL_GetError();
         for (int y = 0; y < h; ++y) {
             const auto* d = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch);
@@ -96,11 +95,12 @@ TEST(Blend, FillMatchesSdlsBlendedBoxForEveryOpacity) {
             SDL_SetRenderDrawColor(r, cr, cg, cb, ca);
             SDL_RenderFillRect(r, nullptr);
             SDL_RenderFlush(r);
+            blend::fill(ours.data(), static_cast<size_t>(w), static_cast<size_t>(w), static_cast<size_t>(h), cr, cg, cb,
+                        ca);
             for (int y = 0; y < h; ++y) {
-                uint32_t* row = &ours[static_cast<size_t>(y * w)];
-                blend::fill(row, cr, cg, cb, ca, static_cast<size_t>(w));
                 const auto* d = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(dst->pixels) + y * dst->pitch);
-                ASSERT_EQ(widest(row, d, static_cast<size_t>(w)), 0) << "opacity " << a << " colour " << c;
+                ASSERT_EQ(widest(&ours[static_cast<size_t>(y * w)], d, static_cast<size_t>(w)), 0)
+                    << "opacity " << a << " colour " << c;
             }
         }
     SDL_DestroyRenderer(r);
