@@ -88,7 +88,7 @@ private:
     };
 
     [[noreturn]] void fail(const std::string& where, const std::string& what) const {
-        const std::string in = origin_ ? *origin_ + ": " : "";
+        const std::string in = origin_ && !origin_->empty() ? *origin_ + ": " : "";
         throw LoadError(file_ + ": " + in + (where.empty() ? "" : where + ": ") + what);
     }
 

@@ -19,9 +19,7 @@ using nlohmann::json;
 
 namespace {
 
-// A piece that includes two pieces that include two pieces... grows fast; no real scene
-// comes near this many objects.
-constexpr size_t kMaxObjects = 100000;
+constexpr size_t kMaxObjects = kMaxSceneObjects;
 // Children and includes are followed recursively; a hostile file must not run the stack out.
 constexpr int kMaxDepth = 200;
 

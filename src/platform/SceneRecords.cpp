@@ -145,12 +145,14 @@ public:
             case Kind::Scene:
                 return container(f, json::object());
             case Kind::Objects: {
+                if (!roomForObject()) return ++skip_, true;
                 f.list->emplace_back();
                 return push({Kind::Object, Slot::None, nullptr, &f.list->back()}), true;
             }
             case Kind::Object:
                 return container(f, json::object());
             case Kind::Components: {
+                if (f.components->size() > kMaxComponents) return ++skip_, true;
                 f.components->emplace_back();
                 return push({Kind::Component, Slot::None, nullptr, nullptr, nullptr, &f.components->back()}), true;
             }
@@ -184,10 +186,13 @@ public:
                     (objects ? out_.objects : out_.templates) = Given::Yes;
                     auto& list = objects ? out_.objectList : out_.templateList;
                     list.clear();
+                    section_ = objects ? 0 : 1;
+                    kept_[section_] = 0;
                     return push({Kind::Objects, Slot::None, &list}), true;
                 }
                 return container(f, json::array());
             case Kind::Objects: {
+                if (!roomForObject()) return ++skip_, true;
                 ObjectRecord& o = f.list->emplace_back();
                 o.isObject = false;
                 capture_.begin(&o.rareData().value);
@@ -208,13 +213,12 @@ public:
                 }
                 if (f.slot == Slot::Children) {
                     o.children = Given::Yes;
-                    o.childList.clear();
                     return push({Kind::Objects, Slot::None, &o.childList}), true;
                 }
                 return container(f, json::array());
             }
             case Kind::Components:
-                f.components->emplace_back().isObject = false;
+                if (f.components->size() <= kMaxComponents) f.components->emplace_back().isObject = false;
                 return ++skip_, true;
             case Kind::Component:
                 return container(f, json::array());
@@ -270,6 +274,22 @@ private:
         std::vector<ComponentRecord>* components = nullptr;
         ComponentRecord* component = nullptr;
     };
+
+    // One more than a load takes, counted over a list of the scene and all under it: the
+    // resolver walks the objects' list first, then the templates', and stops at that many.
+    static constexpr size_t kMaxKept = kMaxSceneObjects + 1;
+    static constexpr size_t kMaxComponents = UINT16_MAX;  // one more is refused by the builder
+
+    bool roomForObject() {
+        if (kept_[section_] >= kMaxKept) return false;
+        ++kept_[section_];
+        return true;
+    }
+    static size_t treeSize(const std::vector<ObjectRecord>& list) {
+        size_t n = list.size();
+        for (const ObjectRecord& o : list) n += treeSize(o.childList);
+        return n;
+    }
 
     Frame& top() { return stack_.back(); }
     void push(Frame f) { stack_.push_back(f); }
@@ -351,13 +371,14 @@ private:
         Frame& f = top();
         switch (f.kind) {
             case Kind::Objects: {
+                if (!roomForObject()) return true;
                 ObjectRecord& o = f.list->emplace_back();
                 o.isObject = false;
                 o.rareData().value = std::move(v);
                 return true;
             }
             case Kind::Components:
-                f.components->emplace_back().isObject = false;
+                if (f.components->size() <= kMaxComponents) f.components->emplace_back().isObject = false;
                 return true;
             case Kind::Position: {
                 ObjectRecord& o = *f.object;
@@ -401,7 +422,7 @@ private:
     }
 
     /// The slot of an object's key, its earlier value forgotten (the last of a key counts).
-    static Slot objectSlot(ObjectRecord& o, const std::string& k) {
+    Slot objectSlot(ObjectRecord& o, const std::string& k) {
         noteKey(o, k);
         if (k == "name") {
             o.name = Given::No;
@@ -430,6 +451,7 @@ private:
         }
         if (k == "children") {
             o.children = Given::No;
+            kept_[section_] -= treeSize(o.childList);  // the last "children" counts
             o.childList.clear();
             return Slot::Children;
         }
@@ -470,7 +492,9 @@ private:
     SceneRecords& out_;
     std::vector<Frame> stack_;
     Capture capture_;
-    int skip_ = 0;  // levels inside a value that is passed over
+    int skip_ = 0;                     // levels inside a value that is passed over
+    size_t section_ = 0;               // the scene's list being read: 0 objects, 1 templates
+    std::array<size_t, 2> kept_ = {};  // records kept in each, all levels
 };
 
 ComponentRecord componentRecord(json&& j) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,6 +20,10 @@
 #include <nlohmann/json.hpp>
 
 namespace umbral::internal {
+
+/// A piece that includes two pieces that include two pieces... grows fast; no real scene
+/// comes near this many objects, and a load with more is refused.
+inline constexpr size_t kMaxSceneObjects = 100000;
 
 /// Whether a key was there, and with a value of the kind it needs.
 enum class Given : uint8_t { No, Yes, Other };
@@ -83,7 +88,11 @@ struct SceneRecords {
     std::vector<ObjectRecord> templateList;
 };
 
-/// Reads scene text into records; throws JsonTextError as parseJson does.
+/// Reads scene text into records; throws JsonTextError as parseJson does. Entries past what
+/// any load could take are not kept (each list of objects, with all under it, one more than
+/// kMaxSceneObjects; an object's components one more than it may have): the checks refuse the
+/// scene before they would reach them, and a small file of many tiny entries cannot fill the
+/// memory with records.
 [[nodiscard]] SceneRecords readSceneRecords(std::string_view text);
 
 /// The record of an object given as JSON (what the piece resolver hands back).

@@ -218,6 +218,32 @@ INSTANTIATE_TEST_SUITE_P(
                  {"'color'"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Past the limits of a load the file is refused for the first fault the checks meet, however
+// much of it is left unread.
+TEST(SceneLoad, ScenesPastTheLimitsAreRefusedAtTheirFirstFault) {
+    const auto repeated = [](const std::string& item, size_t n) {
+        std::string s;
+        for (size_t i = 0; i < n; ++i) s += (i ? "," : "") + item;
+        return s;
+    };
+    const std::string reserved = R"({"name": "R", "\u0001piece": 1})";
+    for (const auto& [scene, mention] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"objects": [)" + repeated("1", 100001) + "]}", "more than 100000 objects"},
+             {R"({"templates": [)" + repeated("1", 5) + "," + reserved + "," + repeated("1", 100001) + "]}",
+              "templates[5]: unknown key"},
+             {R"({"objects": [{"name": "A", "components": [)" + repeated(R"({"type": "Probe"})", 65537) + "]}]}",
+              "too many components"}}) {
+        TestGame g("", 0, registerProbe);
+        try {
+            g.engine().loadSceneText("Big", scene, "scenes/Big.json");
+            ADD_FAILURE() << "loaded";
+        } catch (const LoadError& e) {
+            EXPECT_NE(std::string(e.what()).find(mention), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(g.engine().objectCount(), 0u);
+    }
+}
+
 TEST(SceneLoad, ButtonsRunTheirBindingsWithTheTextArgument) {
     TestGame g(R"({"objects": [{"name": "A", "components": [
         {"type": "Probe", "fields": {"label": "a"}},

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"piece 'Lamp'", "\"add\" into unknown object 'Lamp/Bulb'"}},
         BadInclude{"AddedObjectIsTheScenesOwn",
                    R"({"objects": [{"piece": "Lamp", "add": {"Lamp": [{"name": "X", "colour": 1}]}}]})",
-                   {"object 'Lamp/X'", "'colour'"}},
+                   {"Bad.json: object 'Lamp/X'", "'colour'"}},
         BadInclude{"OverrideOfUnknownComponent",
                    R"({"objects": [{"piece": "Lamp", "overrides": {"Lamp": {"Sprite": {"size": [1, 1]}}}}]})",
                    {"unknown component 'Sprite'", "'Lamp'"}},
