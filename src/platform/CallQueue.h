@@ -106,6 +106,8 @@ private:
     // Four children a node: half the levels of a binary heap, and a node's children share
     // two cache lines, which is what counts when a million calls wait.
     static constexpr size_t kArity = 4;
+    // Entries up to about a megabyte, which stay in the nearer caches.
+    static constexpr size_t kInCache = size_t{1} << 15;
     using Rank = unsigned __int128;
 
     // The bits of a double turned so that unsigned order is numeric order: negatives flipped
@@ -153,9 +155,15 @@ private:
                 const bool b01 = r1 < r0, b23 = r3 < r2;
                 const Rank w01 = b01 ? r1 : r0, w23 = b23 ? r3 : r2;
                 const size_t i01 = first + b01, i23 = first + 2 + b23;
-                // A mask, not a branch: which pair wins is a coin toss the predictor loses.
-                const size_t pick = size_t{0} - static_cast<size_t>(w23 < w01);
-                best = i01 ^ ((i01 ^ i23) & pick);
+                if (n > kInCache) {
+                    // Out of the caches a guess is worth more: the processor fetches the
+                    // children of the pair it guessed while the compare waits.
+                    best = w23 < w01 ? i23 : i01;
+                } else {
+                    // In them, a mask: which pair wins is a coin toss the predictor loses.
+                    const size_t pick = size_t{0} - static_cast<size_t>(w23 < w01);
+                    best = i01 ^ ((i01 ^ i23) & pick);
+                }
             } else {
                 best = first;
                 for (size_t c = first + 1; c < n; ++c)

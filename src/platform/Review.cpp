@@ -14,8 +14,7 @@ std::shared_ptr<Pending<bool>> DesktopReviewService::launchReviewFlow(const Revi
     return p;
 }
 
-void DesktopReviewService::poll() {
-    if (requests_.empty() && launches_.empty()) return;
+void DesktopReviewService::answerAll() {
     for (auto& r : requests_) {
         r->error = "unavailable";
         r->done = true;

@@ -40,9 +40,13 @@ class DesktopReviewService : public ReviewService {
 public:
     std::shared_ptr<Pending<ReviewInfo>> requestReviewFlow() override;
     std::shared_ptr<Pending<bool>> launchReviewFlow(const ReviewInfo& info) override;
-    void poll() override;
+    // Polled every frame and almost never asked anything: the check stays here.
+    void poll() override {
+        if (!requests_.empty() || !launches_.empty()) answerAll();
+    }
 
 private:
+    void answerAll();
     std::vector<std::shared_ptr<Pending<ReviewInfo>>> requests_;
     std::vector<std::shared_ptr<Pending<bool>>> launches_;
 };
