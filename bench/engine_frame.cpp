@@ -261,16 +261,41 @@ struct PendingCalls {
     Ticker* ticker = nullptr;
 };
 
-// One call scheduled and one dispatched per iteration, with n calls pending behind them.
-void BM_ScheduleAndDispatch(benchmark::State& state) {
+// K calls scheduled and all dispatched in one frame per iteration, n pending behind them.
+template <int PerFrame>
+void scheduleAndDispatch(benchmark::State& state) {
     PendingCalls p(state.range(0));
     Engine& engine = p.engine;
     Ticker* t = p.ticker;
     engine.runFrame(1.0 / 60.0);
     for (auto _ : state) {
-        t->invoke("Tick", 0.0);
+        for (int k = 0; k < PerFrame; ++k) t->invoke("Tick", 0.0);
         engine.runFrame(1.0 / 60.0);
     }
+}
+
+// The same K pushes and pops on a bare priority queue, n entries pending behind them.
+template <int PerFrame>
+void bareScheduleAndDispatch(benchmark::State& state) {
+    BareObject target;
+    BareQueue timers;
+    uint64_t seq = 0;
+    for (int64_t i = 0; i < state.range(0); ++i) timers.push({1e6 + static_cast<double>(i), seq++, &target});
+    double now = 0.0;
+    for (auto _ : state) {
+        for (int k = 0; k < PerFrame; ++k) timers.push({now, seq++, &target});
+        now += 1.0 / 60.0;
+        while (!timers.empty() && timers.top().due <= now) {
+            timers.top().target->onFrame();
+            timers.pop();
+        }
+    }
+    benchmark::DoNotOptimize(target.frames);
+}
+
+// One call scheduled and one dispatched per iteration, with n calls pending behind them.
+void BM_ScheduleAndDispatch(benchmark::State& state) {
+    scheduleAndDispatch<1>(state);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ScheduleAndDispatch)
@@ -288,20 +313,7 @@ BENCHMARK(BM_FrameWithNothingDue)->RangeMultiplier(100)->Range(100, 1000000)->Un
 
 // The same with a bare priority queue: one push and one pop, n entries pending behind them.
 void BM_BareScheduleAndDispatch(benchmark::State& state) {
-    BareObject target;
-    BareQueue timers;
-    uint64_t seq = 0;
-    for (int64_t i = 0; i < state.range(0); ++i) timers.push({1e6 + static_cast<double>(i), seq++, &target});
-    double now = 0.0;
-    for (auto _ : state) {
-        timers.push({now, seq++, &target});
-        now += 1.0 / 60.0;
-        while (!timers.empty() && timers.top().due <= now) {
-            timers.top().target->onFrame();
-            timers.pop();
-        }
-    }
-    benchmark::DoNotOptimize(target.frames);
+    bareScheduleAndDispatch<1>(state);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_BareScheduleAndDispatch)
@@ -315,38 +327,21 @@ BENCHMARK(BM_BareScheduleAndDispatch)
 // time of one schedule and dispatch.
 constexpr int kCallsPerFrame = 64;
 
-void BM_ManyCallsPerFrame(benchmark::State& state) {
-    PendingCalls p(state.range(0));
-    Engine& engine = p.engine;
-    Ticker* t = p.ticker;
-    engine.runFrame(1.0 / 60.0);
-    for (auto _ : state) {
-        for (int k = 0; k < kCallsPerFrame; ++k) t->invoke("Tick", 0.0);
-        engine.runFrame(1.0 / 60.0);
-    }
+void perCall(benchmark::State& state) {
     state.counters["per_call"] =
         benchmark::Counter(kCallsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ManyCallsPerFrame(benchmark::State& state) {
+    scheduleAndDispatch<kCallsPerFrame>(state);
+    perCall(state);
 }
 BENCHMARK(BM_ManyCallsPerFrame)->RangeMultiplier(100)->Range(100, 1000000)->Unit(benchmark::kMicrosecond);
 
 // The same K pushes and pops on the bare priority queue.
 void BM_BareManyCallsPerFrame(benchmark::State& state) {
-    BareObject target;
-    BareQueue timers;
-    uint64_t seq = 0;
-    for (int64_t i = 0; i < state.range(0); ++i) timers.push({1e6 + static_cast<double>(i), seq++, &target});
-    double now = 0.0;
-    for (auto _ : state) {
-        for (int k = 0; k < kCallsPerFrame; ++k) timers.push({now, seq++, &target});
-        now += 1.0 / 60.0;
-        while (!timers.empty() && timers.top().due <= now) {
-            timers.top().target->onFrame();
-            timers.pop();
-        }
-    }
-    benchmark::DoNotOptimize(target.frames);
-    state.counters["per_call"] =
-        benchmark::Counter(kCallsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bareScheduleAndDispatch<kCallsPerFrame>(state);
+    perCall(state);
 }
 BENCHMARK(BM_BareManyCallsPerFrame)->RangeMultiplier(100)->Range(100, 1000000)->Unit(benchmark::kMicrosecond);
 
