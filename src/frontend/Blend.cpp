@@ -5,16 +5,6 @@
 namespace umbral::blend {
 
 namespace {
-// Drawing the layers is much of a frame without a graphics processor: on x86-64 the runs are
-// also built for AVX2 and the better one is taken at start.
-#if defined(__x86_64__) && defined(__GLIBC__) && (defined(__GNUC__) || defined(__clang__))
-#define UMBRAL_WIDE_RUN __attribute__((target_clones("avx2", "default")))
-#else
-#define UMBRAL_WIDE_RUN
-#endif
-
-// x / 255 rounded down for every product of two bytes.
-inline unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 inline uint32_t overOne(uint32_t d, uint32_t s) {
     const uint32_t a = s >> 24;
@@ -87,7 +77,8 @@ inline uint32_t overOne(uint32_t d, uint32_t s) {
     }
     const unsigned keep = 255u - a;
     // The colour times its opacity, alpha itself: added to what is kept of each byte.
-    const uint32_t add = (uint32_t{a} << 24) | (div255(r * a) << 16) | (div255(g * a) << 8) | div255(b * a);
+    const uint32_t add = (uint32_t{a} << 24) | (div255(unsigned{r} * a) << 16) | (div255(unsigned{g} * a) << 8) |
+                         div255(unsigned{b} * a);
     size_t i = 0;
 #if defined(__GNUC__) || defined(__clang__)
     typedef uint32_t Pixels __attribute__((vector_size(32)));

@@ -7,7 +7,19 @@
 #include <cstddef>
 #include <cstdint>
 
+// Walks over many pixels are most of a frame without a graphics processor: on x86-64 they are
+// also built for AVX2 and the better one is taken at start.
+#if defined(__x86_64__) && defined(__GLIBC__) && (defined(__GNUC__) || defined(__clang__))
+#define UMBRAL_WIDE_RUN __attribute__((target_clones("avx2", "default")))
+#else
+#define UMBRAL_WIDE_RUN
+#endif
+
 namespace umbral::blend {
+
+/// x / 255 rounded down for every product of two bytes (plus at most 255 more); the vector
+/// walks write the same sum lane by lane.
+inline unsigned div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 /// Each pixel of `src` over `dst` by its own alpha: a clear pixel leaves `dst`, an opaque one
 /// replaces it, and in between every colour byte becomes (s * a >> 8) + (d * (255 - a) >> 8),

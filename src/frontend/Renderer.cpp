@@ -80,18 +80,9 @@ constexpr int kLightDivisor = 2;
 constexpr int kKeptDiscSide = 400;  // a lamp's disc kept up to this side, in map pixels
 constexpr size_t kKeptDiscs = 6;
 
-// The walks over the whole canvas below are most of a lit frame without a graphics
-// processor: on x86-64 they are also built for AVX2 and the better one is taken at start.
-#if defined(__x86_64__) && defined(__GLIBC__) && (defined(__GNUC__) || defined(__clang__))
-#define UMBRAL_WIDE_WALK __attribute__((target_clones("avx2", "default")))
-#else
-#define UMBRAL_WIDE_WALK
-#endif
-
 // Each byte of `px` times the byte of `mul` over 255, plus the byte of `add`, at most 255.
-// (x + 1 + x / 256) / 256 is x / 255 rounded down for every product of two bytes. Thirty-two
-// bytes at a time in the compiler's vector types where it has them, the rest one by one.
-UMBRAL_WIDE_WALK void lightRow(uint8_t* px, const uint8_t* mul, const uint8_t* add, size_t n) {
+// Thirty-two bytes at a time in the compiler's vector types where it has them, the rest one by one.
+UMBRAL_WIDE_RUN void lightRow(uint8_t* px, const uint8_t* mul, const uint8_t* add, size_t n) {
     size_t i = 0;
 #if defined(__GNUC__) || defined(__clang__)
     typedef uint8_t Bytes __attribute__((vector_size(32)));
@@ -110,14 +101,14 @@ UMBRAL_WIDE_WALK void lightRow(uint8_t* px, const uint8_t* mul, const uint8_t* a
 #endif
     for (; i < n; ++i) {
         const unsigned x = static_cast<unsigned>(px[i]) * mul[i];
-        const unsigned v = ((x + 1 + (x >> 8)) >> 8) + add[i];
+        const unsigned v = blend::div255(x) + add[i];
         px[i] = static_cast<uint8_t>(v > 255 ? 255 : v);
     }
 }
 
 // The same with nothing to add (no weather's haze): a product of two bytes over 255 never
 // passes 255.
-UMBRAL_WIDE_WALK void multiplyRow(uint8_t* px, const uint8_t* mul, size_t n) {
+UMBRAL_WIDE_RUN void multiplyRow(uint8_t* px, const uint8_t* mul, size_t n) {
     size_t i = 0;
 #if defined(__GNUC__) || defined(__clang__)
     typedef uint8_t Bytes __attribute__((vector_size(32)));
@@ -133,7 +124,7 @@ UMBRAL_WIDE_WALK void multiplyRow(uint8_t* px, const uint8_t* mul, size_t n) {
 #endif
     for (; i < n; ++i) {
         const unsigned x = static_cast<unsigned>(px[i]) * mul[i];
-        px[i] = static_cast<uint8_t>((x + 1 + (x >> 8)) >> 8);
+        px[i] = static_cast<uint8_t>(blend::div255(x));
     }
 }
 
@@ -165,8 +156,8 @@ void fillWords(uint32_t* out, size_t n, uint32_t v) {
 // 255. `alpha` holds the disc's opacity a in every byte of a word; `whole` and `part` hold,
 // per byte of a word, the light's strength s (up to four times 255) as 255 `whole` + `part`,
 // so that s a / 255 rounded down is whole a + part a / 255 and stays in sixteen bits.
-UMBRAL_WIDE_WALK void addDisc(uint8_t* map, const uint8_t* alpha, const uint8_t whole[32], const uint8_t part[32],
-                              size_t n) {
+UMBRAL_WIDE_RUN void addDisc(uint8_t* map, const uint8_t* alpha, const uint8_t whole[32], const uint8_t part[32],
+                             size_t n) {
     size_t i = 0;
 #if defined(__GNUC__) || defined(__clang__)
     typedef uint8_t Bytes __attribute__((vector_size(32)));
@@ -190,7 +181,7 @@ UMBRAL_WIDE_WALK void addDisc(uint8_t* map, const uint8_t* alpha, const uint8_t 
 #endif
     for (; i < n; ++i) {
         const unsigned x = static_cast<unsigned>(part[i % 32]) * alpha[i];
-        const unsigned v = map[i] + static_cast<unsigned>(whole[i % 32]) * alpha[i] + ((x + 1 + (x >> 8)) >> 8);
+        const unsigned v = map[i] + static_cast<unsigned>(whole[i % 32]) * alpha[i] + blend::div255(x);
         map[i] = static_cast<uint8_t>(v > 255 ? 255 : v);
     }
 }
@@ -198,7 +189,7 @@ UMBRAL_WIDE_WALK void addDisc(uint8_t* map, const uint8_t* alpha, const uint8_t 
 // A soft spot blended over `n` words of the haze: each byte towards the spot's colour byte by
 // its opacity a, (c a + o (255 - a)) / 255 rounded down. `alpha` holds a in every byte of a
 // word, `tint` the colour per byte of a word (repeating every 32 bytes).
-UMBRAL_WIDE_WALK void blendSpot(uint8_t* haze, const uint8_t* alpha, const uint8_t tint[32], size_t n) {
+UMBRAL_WIDE_RUN void blendSpot(uint8_t* haze, const uint8_t* alpha, const uint8_t tint[32], size_t n) {
     size_t i = 0;
 #if defined(__GNUC__) || defined(__clang__)
     typedef uint8_t Bytes __attribute__((vector_size(32)));
@@ -220,7 +211,7 @@ UMBRAL_WIDE_WALK void blendSpot(uint8_t* haze, const uint8_t* alpha, const uint8
     for (; i < n; ++i) {
         const unsigned x =
             static_cast<unsigned>(tint[i % 32]) * alpha[i] + static_cast<unsigned>(haze[i]) * (255u - alpha[i]);
-        haze[i] = static_cast<uint8_t>((x + 1 + (x >> 8)) >> 8);
+        haze[i] = static_cast<uint8_t>(blend::div255(x));
     }
 }
 
@@ -260,7 +251,7 @@ void blendBytes(uint8_t* px, const uint8_t* keep, const uint16_t* tint, size_t n
 #endif
     for (; i < n; ++i) {
         const unsigned x = static_cast<unsigned>(px[i]) * keep[i] + tint[i];
-        px[i] = static_cast<uint8_t>((x + 1 + (x >> 8)) >> 8);
+        px[i] = static_cast<uint8_t>(blend::div255(x));
     }
 }
 
