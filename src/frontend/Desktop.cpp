@@ -1,5 +1,8 @@
-// Desktop only: the font comes from fontconfig.
+// Desktop only: the font comes from fontconfig. A browser has none: the web build packs the
+// font with the data, at kPackedFont.
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +13,11 @@ namespace umbral::platform {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr const char* kPackedFont = "/fonts/DejaVuSans.ttf";
+
+std::string systemFont() { return kPackedFont; }
+#else
 // Every letter the three languages write, upper and lower case, and the Spanish marks.
 constexpr const char* kLetters = "áéíóúüñÁÉÍÓÚÜÑ¿¡ãõâêôàçÃÕÂÊÔÀÇ";
 
@@ -46,6 +54,7 @@ std::string systemFont() {
     FcFini();
     return out;
 }
+#endif
 
 }  // namespace
 
