@@ -42,6 +42,7 @@ namespace umbral {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kDecodeAheadMs = 4.0;  // of a frame's 16.7
 
 // SDL and its helper libraries, shut down in reverse order whatever happens.
 struct Libraries {
@@ -530,6 +531,9 @@ bool Window::frame() {
     }
     if (s.audio) s.audio->sync(engine);
     renderer.show(s.shown);
+    // Without threads the scene's pictures not drawn yet are decoded a few at a time, after
+    // the frame is shown and before a later one needs them.
+    renderer.decodeAhead(kDecodeAheadMs);
     if (!s.audio) s.audio.emplace(s.options.dataDir);
     if (!s.padsLooked) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
