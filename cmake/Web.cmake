@@ -19,7 +19,6 @@ set(UMBRAL_BENCH OFF)
 set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/libcxx13)
 add_compile_options(-include ${CMAKE_SOURCE_DIR}/cmake/libcxx13/shims.h -fwasm-exceptions -msimd128)
-add_compile_definitions(UMBRAL_NO_THREADS=1)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 # The optimising link runs a node tool that needs acorn, which Debian keeps in /usr/share/nodejs.
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
@@ -33,7 +32,7 @@ set_target_properties(box2d::box2d PROPERTIES IMPORTED_LOCATION ${UMBRAL_WEB_PRE
   INTERFACE_INCLUDE_DIRECTORIES ${UMBRAL_WEB_PREFIX}/include)
 add_library(Threads::Threads INTERFACE IMPORTED)  # none: every thread has a path without one
 
-# SDL2, SDL2_ttf over FreeType, libpng over zlib; no fontconfig (the font is packed, /fonts).
+# SDL2, SDL2_ttf over FreeType, libpng over zlib; no fontconfig (the font is packed: data/fonts).
 # Not imported, so its folders come with -I, before emscripten's own SDL 1 headers.
 add_library(umbral_web_sdl INTERFACE)
 target_include_directories(umbral_web_sdl INTERFACE ${UMBRAL_WEB_PREFIX}/include/SDL2 ${UMBRAL_WEB_PREFIX}/include)
@@ -70,7 +69,7 @@ function(umbral_web_targets)
     # SDL's audio calls these from JS; without them the page dies when sound opens.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/audio-funcs.json"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data" "SHELL:--exclude-file '*.part.*'"
-    "SHELL:--preload-file ${UMBRAL_WEB_FONT}@/fonts/DejaVuSans.ttf")
+    "SHELL:--preload-file ${UMBRAL_WEB_FONT}@/data/fonts/DejaVuSans.ttf")
   set_target_properties(umbral_web PROPERTIES OUTPUT_NAME umbral RUNTIME_OUTPUT_DIRECTORY ${site})
   add_dependencies(umbral_web art)  # the pictures go into the pack
   # A change to the data packs it again.

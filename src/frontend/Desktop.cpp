@@ -1,8 +1,7 @@
-// Desktop only: the font comes from fontconfig. A browser has none: the web build packs the
-// font with the data, at kPackedFont.
+// Desktop only: the font comes from fontconfig. A browser build has Browser.cpp in its place.
 #ifndef __EMSCRIPTEN__
+
 #include <fontconfig/fontconfig.h>
-#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,11 +12,6 @@ namespace umbral::platform {
 
 namespace {
 
-#ifdef __EMSCRIPTEN__
-constexpr const char* kPackedFont = "/fonts/DejaVuSans.ttf";
-
-std::string systemFont() { return kPackedFont; }
-#else
 // Every letter the three languages write, upper and lower case, and the Spanish marks.
 constexpr const char* kLetters = "áéíóúüñÁÉÍÓÚÜÑ¿¡ãõâêôàçÃÕÂÊÔÀÇ";
 
@@ -54,7 +48,6 @@ std::string systemFont() {
     FcFini();
     return out;
 }
-#endif
 
 }  // namespace
 
@@ -68,3 +61,5 @@ std::string fontFile(const std::string& wanted) {
 }
 
 }  // namespace umbral::platform
+
+#endif  // __EMSCRIPTEN__

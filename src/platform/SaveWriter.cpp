@@ -1,5 +1,7 @@
 #include "SaveWriter.h"
 
+#include "Threads.h"
+
 #include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
@@ -31,7 +33,7 @@ SaveWriter::~SaveWriter() {
 
 uint64_t SaveWriter::submit(const std::string& name, std::string bytes) {
     adoptAfterFork();
-#ifdef UMBRAL_NO_THREADS
+#if !UMBRAL_THREADS
     // No thread to hand it to: written at once, which is quick where such builds run (the
     // browser's files are in memory; the page copies them to its slow store on its own time,
     // after Storage's hook).
