@@ -1,4 +1,5 @@
-// Desktop only: the font comes from fontconfig. A browser build has Browser.cpp in its place.
+// Desktop only: the font comes from fontconfig; links go to the system browser and a moved
+// save is a file in the save folder. A browser build has Browser.cpp in its place.
 #ifndef __EMSCRIPTEN__
 
 #include <fontconfig/fontconfig.h>
@@ -58,6 +59,12 @@ std::string fontFile(const std::string& wanted) {
     const char* fallback = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::error_code ec;
     return std::filesystem::exists(fallback, ec) ? fallback : "";
+}
+
+std::unique_ptr<WebOpener> webOpener() { return std::make_unique<SdlWebOpener>(); }
+
+std::unique_ptr<SaveTransfer> saveTransfer(const Storage& storage) {
+    return std::make_unique<FolderSaveTransfer>(storage);
 }
 
 }  // namespace umbral::platform

@@ -5,8 +5,11 @@
 // that names the font shipped in the app's assets.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "SaveTransfer.h"
+#include "Storage.h"
 #include "Web.h"
 
 namespace umbral::platform {
@@ -23,5 +26,11 @@ class SdlWebOpener : public WebOpener {
 public:
     bool open(const std::string& url) override;
 };
+
+/// Where web links go: the system browser on a desktop, a new tab in a browser.
+std::unique_ptr<WebOpener> webOpener();
+/// How the player moves a save in and out: a file in the save folder (`storage`) on a desktop;
+/// a download and a file picker in a browser (BrowserParts.cpp).
+std::unique_ptr<SaveTransfer> saveTransfer(const Storage& storage);
 
 }  // namespace umbral::platform

@@ -277,7 +277,8 @@ struct Window::State {
             registerAllClasses(registry);
             Engine& e = made.emplace(registry, eo);
             e.log().setSink([this](const std::string& line) { heldLog.push_back(line); });
-            e.setWebOpener(std::make_unique<platform::SdlWebOpener>());
+            e.setWebOpener(platform::webOpener());
+            e.setSaveTransfer(platform::saveTransfer(e.storage()));
             e.settings().forceFps(options.showFps);
             e.startScene(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
         } catch (const std::exception& ex) {

@@ -70,7 +70,8 @@ Engine::Engine(const Registry& registry, EngineOptions options)
       storage_(options_.saveDir),
       saveWriter_(std::make_unique<SaveWriter>(storage_)),
       physics_(std::make_unique<Physics>()),
-      review_(std::make_unique<DesktopReviewService>()) {}
+      review_(std::make_unique<DesktopReviewService>()),
+      saveTransfer_(std::make_unique<FolderSaveTransfer>(storage_)) {}
 
 Engine::~Engine() {
     for (auto& r : routines_) r->handle.destroy();

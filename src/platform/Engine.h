@@ -10,7 +10,7 @@
 //   Scheduling ............ schedule(), startRoutine(), stopRoutines()  (also on Component)
 //   Input ................. input(), pointerPress/Release/Click()
 //   Platform parts ........ time(), random(), storage(), log(), screen(), settings(), gui(), physics(),
-//                           openUrl(), review()
+//                           openUrl(), review(), saveTransfer()
 //   Class-wide state ...... instance<T>(), classWide<T, V>()
 //
 // The frame, in order (Time::kStep = 0.02 s, at most Time::kMaxStepsPerFrame steps a frame):
@@ -49,6 +49,7 @@
 #include "Registry.h"
 #include "Review.h"
 #include "Routine.h"
+#include "SaveTransfer.h"
 #include "SceneObject.h"
 #include "Screen.h"
 #include "Settings.h"
@@ -190,6 +191,9 @@ public:
     [[nodiscard]] const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     [[nodiscard]] ReviewService& review() { return *review_; }
     void setReviewService(std::unique_ptr<ReviewService> service) { review_ = std::move(service); }
+    /// Export and import of a save by the player (default: a file in the save folder).
+    [[nodiscard]] SaveTransfer& saveTransfer() { return *saveTransfer_; }
+    void setSaveTransfer(std::unique_ptr<SaveTransfer> transfer) { saveTransfer_ = std::move(transfer); }
 
     // --- Class-wide state --------------------------------------------------------------------
     /// A value shared by every instance of class T in this engine (default-made on first use).
@@ -324,6 +328,7 @@ private:
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<WebOpener> web_;
     std::unique_ptr<ReviewService> review_;
+    std::unique_ptr<SaveTransfer> saveTransfer_;  // after storage_: the default one reads the save folder
 };
 
 /// Shorthand for scripts: the engine's log.

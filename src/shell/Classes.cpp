@@ -15,6 +15,7 @@
 #include "shell/Pausa.h"
 #include "shell/TraduccionBotones.h"
 #include "shell/TraduccionTextos.h"
+#include "shell/TransferenciaPartida.h"
 #include "shell/appreview.h"
 
 namespace umbral {
@@ -33,6 +34,7 @@ void registerShellClasses(Registry& r) {
     r.add<Pausa>();
     r.add<MostrarFPS>();
     r.add<PanelAjustes>();
+    r.add<TransferenciaPartida>();
     r.add<appreview>();
 }
 

@@ -14,6 +14,7 @@
 #include "dialogue/DialogoManager.h"
 #include "frontend/Platform.h"
 #include "shell/TraduccionTextos.h"
+#include "shell/TransferenciaPartida.h"
 #include "state/ManagerStats.h"
 #include "state/VerificarScene.h"
 
@@ -149,6 +150,9 @@ private:
             } else if (const auto* t = dynamic_cast<const TraduccionTextos*>(c.get())) {
                 for (const std::string* s : {&t->TextoEspañol, &t->TextoIngles, &t->TextoPortugues})
                     into(prefix, t->TextTraducir, *s, "translated");
+            } else if (const auto* t = dynamic_cast<const TransferenciaPartida*>(c.get())) {
+                for (const std::string& line : TransferenciaPartida::textos(static_cast<int>(lang)))
+                    into(prefix, t->Mensaje, line, "a save transfer's notice");
             } else if (const auto* m = dynamic_cast<const ManagerStats*>(c.get())) {
                 for (const std::string& name : endingNames(lang)) into(prefix, m->TextFinal, name, "an ending's name");
             }
