@@ -2,7 +2,8 @@
 # UMBRAL_WEB_PREFIX (Debian's sources built with emcc), the header-only ones from
 # UMBRAL_WEB_HEADERS (a folder of their own: /usr/include would shadow emscripten's libc).
 # No threads (a page without cross-origin isolation has no SharedArrayBuffer), wasm exceptions,
-# wasm SIMD. Two programs: the page's (site/) and the headless game under node (node/).
+# wasm SIMD. Two programs: the page's (site/; tools/web-site.py adds the page around it) and
+# the headless game under node (node/).
 if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "UMBRAL_WEB needs emscripten's toolchain: run tools/web.sh (or emcmake cmake ...)")
 endif()
@@ -18,7 +19,8 @@ set(UMBRAL_BENCH OFF)
 # path and before every file (precompiled headers would have to come before it: none here).
 set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/libcxx13)
-add_compile_options(-include ${CMAKE_SOURCE_DIR}/cmake/libcxx13/shims.h -fwasm-exceptions -msimd128)
+add_compile_options(-include ${CMAKE_SOURCE_DIR}/cmake/libcxx13/shims.h -fwasm-exceptions -msimd128
+  -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 # The optimising link runs a node tool that needs acorn, which Debian keeps in /usr/share/nodejs.
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
@@ -76,15 +78,4 @@ function(umbral_web_targets)
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.json)
   set_property(TARGET umbral_web APPEND PROPERTY LINK_DEPENDS ${data_files})
 
-  # The page's own files (web/: the page, its script, manifest, icons, service worker) beside
-  # the game.
-  file(GLOB_RECURSE page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
-  set(copied)
-  foreach(f ${page_files})
-    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/web ${f})
-    add_custom_command(OUTPUT ${site}/${rel} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${site}/${rel}
-                       DEPENDS ${f} VERBATIM)
-    list(APPEND copied ${site}/${rel})
-  endforeach()
-  add_custom_target(web_page ALL DEPENDS ${copied})
 endfunction()

@@ -192,4 +192,6 @@ emcmake cmake -S . -B build-web -G Ninja -DUMBRAL_WEB=ON -DCMAKE_BUILD_TYPE=Rele
   -DUMBRAL_WEB_PREFIX="$prefix" -DUMBRAL_WEB_HEADERS="$root/$headers" > build-web/configure.log 2>&1 ||
   { cat build-web/configure.log >&2; exit 1; }
 cmake --build build-web -j "$jobs"
+# The page around the game: web/'s files, the icons, the offline worker named after the build.
+python3 tools/web-site.py build-web/site
 echo "the page: build-web/site/ ($0 serve); the node game: node build-web/node/umbral.js --headless ..."

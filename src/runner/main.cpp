@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     }
     if (headless || o.listComponents) return umbral::runHeadless(o, std::cout, std::cerr);
 #ifdef UMBRAL_NO_WINDOW
+    (void)frames;
     std::cerr << "umbral: this build has no window; run it with --headless\n";
     return 3;
 #else
