@@ -67,7 +67,7 @@ function(umbral_web_targets)
   target_link_libraries(umbral_web PRIVATE umbral_frontend)
   target_link_options(umbral_web PRIVATE
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"callMain\",\"addRunDependency\",\"removeRunDependency\"]"
+    "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"ENV\",\"callMain\",\"addRunDependency\",\"removeRunDependency\"]"
     # SDL's audio calls these from JS; without them the page dies when sound opens.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/audio-funcs.json"
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data" "SHELL:--exclude-file '*.part.*'"
