@@ -4,8 +4,9 @@
 // falls on both alike. Also the page's start to its first frame beside the desktop's process
 // start to its first frame, and the sizes of the site. bench/web_frames.sh runs it.
 //
-//   node bench/web_frames.mjs [--frames N] [--native BIN] [--site DIR] [--runs R] [SCENE...]
+//   node bench/web_frames.mjs [--frames N] [--native BIN] [--site DIR] [--runs R] [--software] [SCENE...]
 //
+// --software: the page draws on the processor (SDL_RENDER_DRIVER=software), not with WebGL.
 // SCENE "menu" is the launch scene with an empty save (the first start's language screen).
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -20,13 +21,14 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 // puppeteer-core comes with the browser test's packages (tests/web; npm ci there).
 const puppeteer = createRequire(path.join(root, 'tests/web/package.json'))('puppeteer-core');
 
-const opts = { frames: 600, native: 'build/umbral', site: 'build-web/site', runs: 1, scenes: [] };
+const opts = { frames: 600, native: 'build/umbral', site: 'build-web/site', runs: 1, scenes: [], software: false };
 for (let i = 2; i < process.argv.length; ++i) {
   const a = process.argv[i];
   if (a === '--frames') opts.frames = Number(process.argv[++i]);
   else if (a === '--native') opts.native = process.argv[++i];
   else if (a === '--site') opts.site = process.argv[++i];
   else if (a === '--runs') opts.runs = Number(process.argv[++i]);
+  else if (a === '--software') opts.software = true;
   else opts.scenes.push(a);
 }
 if (!opts.scenes.length) opts.scenes = ['menu', 'Scena_1', 'Scena_5_2_1', 'Scena_11y12', 'Scena_18'];
@@ -93,6 +95,13 @@ function nativeStart(scene) {
 async function runPage(browser, base, scene) {
   const context = await browser.createBrowserContext();  // its own IndexedDB: an empty save
   const page = await context.newPage();
+  // Drawing on the processor in the page too (as without WebGL), the way the native window
+  // under a virtual display draws: the blends and the light pass in wasm.
+  if (opts.software) {
+    await page.evaluateOnNewDocument(() => {
+      window.Module = { preRun: [() => { window.Module.ENV.SDL_RENDER_DRIVER = 'software'; }] };
+    });
+  }
   await page.setViewport({ width: 1200, height: 600 });
   const lines = [];
   const errors = [];

@@ -19,8 +19,13 @@ set(UMBRAL_BENCH OFF)
 # path and before every file (precompiled headers would have to come before it: none here).
 set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/libcxx13)
-add_compile_options(-include ${CMAKE_SOURCE_DIR}/cmake/libcxx13/shims.h -fwasm-exceptions -msimd128
+add_compile_options(-include ${CMAKE_SOURCE_DIR}/cmake/libcxx13/shims.h -fwasm-exceptions
   -Wno-deprecated-experimental-coroutine)
+# Every browser of the last years runs wasm SIMD; OFF only to measure what it brings.
+option(UMBRAL_WEB_SIMD "Compile the game with wasm SIMD" ON)
+if(UMBRAL_WEB_SIMD)
+  add_compile_options(-msimd128)
+endif()
 add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 # The optimising link runs a node tool that needs acorn, which Debian keeps in /usr/share/nodejs.
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)

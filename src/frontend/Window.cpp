@@ -109,7 +109,10 @@ SDL_Renderer* softwareRenderer(SDL_Window* window, SDL_Surface*& canvas) {
 }
 
 SDL_Renderer* makeRenderer(SDL_Window* window, SDL_Surface*& canvas) {
-    if (!SDL_getenv("SDL_RENDER_DRIVER") && noGraphicsDevice()) return softwareRenderer(window, canvas);
+    const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+    // "software" by name is the processor's path at its best: the canvas of our own pixels.
+    if ((!driver && noGraphicsDevice()) || (driver && std::string(driver) == "software"))
+        return softwareRenderer(window, canvas);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (r && !SDL_getenv("SDL_RENDER_DRIVER") && emulatedGl(r)) {
         SDL_DestroyRenderer(r);
