@@ -34,7 +34,7 @@ public:
     WriteResult exportFile(const std::string& name, const std::string& bytes) override {
         const int handed = EM_ASM_INT(
             {
-                if (typeof Module.umbralDownload != = "function") return 0;
+                if (typeof Module.umbralDownload != "function") return 0;
                 Module.umbralDownload(UTF8ToString($0), HEAPU8.slice($1, $1 + $2));
                 return 1;
             },
@@ -49,7 +49,7 @@ public:
         const int asked = EM_ASM_INT(
             {
                 Module.umbralPicked = null;
-                if (typeof Module.umbralPickFile != = "function") return 0;
+                if (typeof Module.umbralPickFile != "function") return 0;
                 Module.umbralPickFile($0);
                 return 1;
             },
@@ -68,9 +68,9 @@ public:
             {
                 const p = Module.umbralPicked;
                 if (!p) return $0;
-                if (p.status == = "cancelled") return $1;
-                if (p.status == = "large") return $2;
-                if (p.status != = "ready") return $3;
+                if (p.status == "cancelled") return $1;
+                if (p.status == "large") return $2;
+                if (p.status != "ready") return $3;
                 return p.bytes.length;
             },
             kPickWaiting, kPickCancelled, kPickTooLarge, kPickUnreadable);
