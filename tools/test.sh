@@ -14,6 +14,12 @@ python3 tools/storycheck.py --strict
 tools/build.sh release
 (cd build && ctest --output-on-failure -j "$jobs")
 
+# The web app (tools/web.sh; the libraries are built once, into a cache outside the checkout),
+# then the headless game under node against the native one: the roads and every scene's own
+# replay, the same output and save files byte for byte (--full: every scene and script too).
+tools/web.sh
+python3 tests/web/node_replays.py -j "$jobs"
+
 tools/build.sh asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

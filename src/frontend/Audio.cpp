@@ -52,6 +52,7 @@ const Mixer::Sound* Audio::chunk(const std::string& clip, bool& waiting) {
     if (!c) {
         std::vector<uint8_t> bytes;
         if (synth::kind(clip) == synth::Kind::Music) {
+#if UMBRAL_THREADS
             // A piece of music takes a few hundred milliseconds to synthesise: on a worker,
             // so that no frame waits for it; it starts a little late instead.
             auto [it, fresh] = making_.try_emplace(clip);
@@ -62,6 +63,18 @@ const Mixer::Sound* Audio::chunk(const std::string& clip, bool& waiting) {
             }
             bytes = it->second.get();
             making_.erase(it);
+#else
+            // No worker: the piece is made on a later frame than the one that asked for it (a
+            // scene's first frame has its pictures to decode), one piece a frame at most.
+            const auto it = asked_.try_emplace(clip, syncs_).first;
+            if (it->second == syncs_ || madeThisFrame_) {
+                waiting = true;
+                return nullptr;
+            }
+            asked_.erase(it);
+            madeThisFrame_ = true;
+            bytes = synth::wav(synth::clip(clip));
+#endif
         } else {
             bytes = synth::wav(synth::clip(clip));
         }
@@ -72,6 +85,10 @@ const Mixer::Sound* Audio::chunk(const std::string& clip, bool& waiting) {
 
 void Audio::sync(Engine& engine) {
     if (!open_) return;
+#if !UMBRAL_THREADS
+    ++syncs_;
+    madeThisFrame_ = false;
+#endif
     const SettingsValues& settings = engine.settings().values();
     bool speaking = false;
     for (auto& [key, v] : voices_) {

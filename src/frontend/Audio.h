@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Threads.h"
 #include "frontend/Mixer.h"
 
 namespace umbral {
@@ -51,7 +52,13 @@ private:
     bool subsystem_ = false;
     std::unique_ptr<Mixer> mixer_;
     std::map<std::string, std::unique_ptr<Mixer::Sound>> chunks_;
+#if UMBRAL_THREADS
     std::map<std::string, std::future<std::vector<uint8_t>>> making_;  // WAV bytes, made on workers
+#else
+    std::map<std::string, uint64_t> asked_;  // music asked for, and at which sync
+    uint64_t syncs_ = 0;
+    bool madeThisFrame_ = false;
+#endif
     std::map<std::tuple<uint32_t, uint32_t, uint16_t>, Voice> voices_;
 };
 

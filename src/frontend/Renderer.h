@@ -1,18 +1,20 @@
 // Paints a view::Frame with the SDL renderer: into an 800 by 400 canvas texture, which is
 // then scaled into the window with black bars (letterboxing). Text comes from one TrueType
-// font at the sizes asked for; pictures from files under the data folder, packed into a few
-// atlas pages when a scene starts so that a frame draws from one or two textures. The world
-// is drawn first, then its night and lights, its weather and vignette, then the interface.
+// font at the sizes asked for; pictures from the atlas of the scene's pictures (Pictures.h).
+// The world is drawn first, then its night and lights, its weather and vignette, then the
+// interface.
 #pragma once
 
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "frontend/Pictures.h"
 #include "frontend/SceneView.h"
 
 struct SDL_Renderer;
@@ -42,6 +44,9 @@ public:
     /// made before: called when a scene starts, with every picture it names. A picture asked
     /// for later is loaded on its own.
     void preparePictures(const std::vector<std::string>& files);
+    /// Without threads: decodes pictures the scene has not drawn yet for about `ms` milliseconds
+    /// (Pictures::decodeAhead); with threads they are all decoded when the scene starts.
+    void decodeAhead(double ms);
     /// Paints the frame into the canvas and shows it in the window.
     void show(const view::Frame& frame);
     /// Writes the canvas as last shown to a PNG file; false with a reason in `why`.
@@ -58,7 +63,7 @@ public:
         int atlasPages = 0;  // pages made by the last preparePictures
         int loose = 0;       // pictures outside the atlas (too big, or asked for late)
     };
-    [[nodiscard]] const Stats& stats() const { return stats_; }
+    [[nodiscard]] Stats stats() const;
 
 private:
     struct Text {
@@ -66,22 +71,6 @@ private:
         int w = 0, h = 0;
         uint64_t used = 0;
         const uint8_t* pixels = nullptr;  // without a graphics processor, its memory
-        int pitch = 0;
-    };
-    struct Picture {
-        SDL_Texture* texture = nullptr;  // an atlas page or a texture of its own
-        int x = 0, y = 0, w = 0, h = 0;  // where the picture lies in it
-        bool own = false;
-        // Large pictures are drawn in square cells, the empty ones skipped and the opaque ones
-        // copied without blending (a near layer is mostly air, a far one all sky): without a
-        // graphics processor each blended pixel costs.
-        enum Cell : uint8_t { Empty, Opaque, Mixed };
-        std::vector<uint8_t> cells;  // row by row, kCell pixels a side
-        int cellsX = 0;
-        bool opaque = false;  // no transparent pixel at all
-        // Without a graphics processor: the texture's own memory (the picture at x, y in it),
-        // read when the world is drawn on the pixels; none for a texture that does not show it.
-        const uint8_t* pixels = nullptr;
         int pitch = 0;
     };
     /// Part `src` (texture coordinates) of `p` at whole pixel x, y on the canvas's pixels,
@@ -94,7 +83,6 @@ private:
     /// The streaming texture's memory, which SDL's software renderer keeps as long as the
     /// texture lives; null otherwise.
     uint8_t* memoryOf(SDL_Texture* texture, int& pitch);
-    static void classify(Picture& p, const uint32_t* pixels, int pitch, int w, int h);
     /// The part `src` of `p` drawn at w by h, mirrored when `flipX`, times `tint` (red, green,
     /// blue, alpha from the top byte; all ones: untinted); none until it has been asked for on
     /// enough frames.
@@ -104,9 +92,6 @@ private:
     void drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, uint8_t alpha);
     TTF_Font* font(int size);
     const Text* text(const view::Item& item);
-    const Picture* picture(const std::string& file);
-    std::string pathOf(const std::string& file) const;
-    void dropPictures();
     void paint(const view::Item& item, const view::Frame& frame);
     void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, bool flipX = false, bool flipY = false);
     /// A texture of this size from the cache, made on first use: drawn into, or written on the
@@ -152,8 +137,7 @@ private:
     std::string error_;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Text> texts_;
-    std::map<std::string, Picture> pictures_;
-    std::vector<SDL_Texture*> pages_;
+    std::optional<Pictures> pictures_;
     // Without a graphics processor a stretched or mirrored copy costs many times a plain one
     // (the software renderer scales and blends pixel by pixel, or turns the picture through
     // scratch surfaces), so a part of a picture drawn at the same size frame after frame is

@@ -42,6 +42,7 @@ namespace umbral {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kDecodeAheadMs = 4.0;  // of a frame's 16.7
 
 // SDL and its helper libraries, shut down in reverse order whatever happens.
 struct Libraries {
@@ -108,7 +109,10 @@ SDL_Renderer* softwareRenderer(SDL_Window* window, SDL_Surface*& canvas) {
 }
 
 SDL_Renderer* makeRenderer(SDL_Window* window, SDL_Surface*& canvas) {
-    if (!SDL_getenv("SDL_RENDER_DRIVER") && noGraphicsDevice()) return softwareRenderer(window, canvas);
+    const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+    // "software" by name is the processor's path at its best: the canvas of our own pixels.
+    if ((!driver && noGraphicsDevice()) || (driver && std::string(driver) == "software"))
+        return softwareRenderer(window, canvas);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (r && !SDL_getenv("SDL_RENDER_DRIVER") && emulatedGl(r)) {
         SDL_DestroyRenderer(r);
@@ -531,6 +535,9 @@ bool Window::frame() {
     }
     if (s.audio) s.audio->sync(engine);
     renderer.show(s.shown);
+    // Without threads the scene's pictures not drawn yet are decoded a few at a time, after
+    // the frame is shown and before a later one needs them.
+    renderer.decodeAhead(kDecodeAheadMs);
     if (!s.audio) s.audio.emplace(s.options.dataDir);
     if (!s.padsLooked) {
         SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -1,5 +1,7 @@
 #include "SaveWriter.h"
 
+#include "Threads.h"
+
 #include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
@@ -31,6 +33,17 @@ SaveWriter::~SaveWriter() {
 
 uint64_t SaveWriter::submit(const std::string& name, std::string bytes) {
     adoptAfterFork();
+#if !UMBRAL_THREADS
+    // No thread to hand it to: written at once, which is quick where such builds run (the
+    // browser's files are in memory; the page copies them to its slow store on its own time,
+    // after Storage's hook).
+    const uint64_t number = ++next_;
+    const std::string file = key(name);
+    WriteResult result = storage_.writeAtomic(file, bytes);
+    if (result) written_[file] = number;
+    outcomes_[file] = Outcome{number, std::move(result)};
+    return number;
+#else
     uint64_t number;
     {
         std::lock_guard lock(sync_->mutex);
@@ -43,6 +56,7 @@ uint64_t SaveWriter::submit(const std::string& name, std::string bytes) {
     }
     sync_->wake.notify_one();
     return number;
+#endif
 }
 
 void SaveWriter::drain() {

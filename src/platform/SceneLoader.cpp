@@ -195,7 +195,7 @@ private:
         origin_ = p.origin;
         const ClassInfo& cls = p.component->classInfo();
         for (const auto& [name, value] : p.fields->items()) {
-            const auto where = [&] {
+            const auto where = [&, &name = name] {
                 return "object '" + p.object->path() + "', component '" + *p.type + "', field '" + name + "'";
             };
             const FieldInfo* f = cls.findField(name);

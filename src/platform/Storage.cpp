@@ -9,9 +9,25 @@
 #include <fstream>
 #include <sstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page keeps the folder in the browser's lasting store (IndexedDB) and copies it there
+// after each completed write; a page or a node run without the hook ignores it.
+EM_JS(void, umbral_stored, (const char* path), {
+    if (Module["umbralStored"]) Module["umbralStored"](UTF8ToString(path));
+});
+#endif
+
 namespace umbral {
 
 namespace {
+
+void stored([[maybe_unused]] const std::string& path) {
+#ifdef __EMSCRIPTEN__
+    umbral_stored(path.c_str());
+#endif
+}
 
 WriteResult fail(const std::string& what, const std::string& path) {
     return {false, what + " " + path + ": " + std::strerror(errno)};
@@ -90,6 +106,7 @@ WriteResult Storage::write(const std::string& name, const std::string& bytes) co
     ::close(fd);
     errno = saved;
     if (!ok) return fail("cannot write", *p);
+    stored(*p);
     return {};
 }
 
@@ -128,6 +145,7 @@ WriteResult Storage::writeAtomic(const std::string& name, const std::string& byt
         ::fsync(dir);
         ::close(dir);
     }
+    stored(*p);
     return {};
 }
 

@@ -1,5 +1,8 @@
 // The persistent data folder. Files are named relative to the folder ("Saved.dat", or
 // "/Saved.dat" as the game state builds it); a name that would leave the folder is refused.
+// In the web build every completed write (write, writeAtomic) then calls the page's
+// `Module.umbralStored(path)` with the file's full path, so that the page can copy the folder
+// to the browser's lasting store (docs/web.md).
 #pragma once
 
 #include <optional>

@@ -1,13 +1,16 @@
 // The game executable. Without a flag it opens a window and plays; `--headless` runs the
-// deterministic headless game.
+// deterministic headless game. Built with UMBRAL_NO_WINDOW (the node build) it has only the
+// headless game.
 #include <charconv>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "Untrusted.h"
-#include "frontend/Window.h"
 #include "runner/HeadlessRunner.h"
+#ifndef UMBRAL_NO_WINDOW
+#include "frontend/Window.h"
+#endif
 
 namespace {
 
@@ -29,7 +32,16 @@ const CLI::Validator kCount(
 int main(int argc, char** argv) {
     CLI::App app{"umbral: a side-scrolling narrative adventure"};
     umbral::RunOptions o;
+#ifdef UMBRAL_NO_WINDOW
+    struct {
+        std::string screenshot, events, font;
+        std::vector<uint64_t> screenshotAt;
+        uint64_t benchFrames = 0;
+        bool unpaced = false;
+    } w;  // the window's options are still read, so that a command line means the same
+#else
     umbral::WindowOptions w;
+#endif
     bool headless = false;
     app.add_flag("--headless", headless, "Run without a window, deterministically");
     app.add_option("--data", o.dataDir, "Scene data folder")->capture_default_str();
@@ -59,6 +71,11 @@ int main(int argc, char** argv) {
         return app.exit(e) == 0 ? 0 : 2;
     }
     if (headless || o.listComponents) return umbral::runHeadless(o, std::cout, std::cerr);
+#ifdef UMBRAL_NO_WINDOW
+    (void)frames;
+    std::cerr << "umbral: this build has no window; run it with --headless\n";
+    return 3;
+#else
     w.framesGiven = frames->count() > 0;
     if (w.benchFrames > 0) {
         // Measured at the canvas's own size: no scaling on the way to the window.
@@ -66,4 +83,5 @@ int main(int argc, char** argv) {
         w.height = 400;
     }
     return umbral::runWindowed(o, w, std::cout, std::cerr);
+#endif
 }
