@@ -13,7 +13,6 @@
 #include <mutex>
 #include <utility>
 
-#include "Threads.h"
 #if UMBRAL_THREADS
 #include <thread>
 #endif
@@ -176,8 +175,8 @@ void Picture::classify(const uint32_t* pixels, int pitch, int w, int h) {
     }
 }
 
-Pictures::Pictures(SDL_Renderer* renderer, std::string dataDir, bool inPlace)
-    : renderer_(renderer), dataDir_(std::move(dataDir)), inPlace_(inPlace) {}
+Pictures::Pictures(SDL_Renderer* renderer, std::string dataDir, bool inPlace, bool lazy)
+    : renderer_(renderer), dataDir_(std::move(dataDir)), inPlace_(inPlace), lazy_(lazy) {}
 
 Pictures::~Pictures() { drop(); }
 
@@ -199,9 +198,9 @@ void Pictures::drop() {
 }
 
 // Decoding the PNGs is most of a scene's start. The pages are laid out first from the files'
-// headers. With threads, workers then decode each picture straight into its place in its page
-// (the largest first, so that no thread is left with a big one at the end) and classify its
-// cells, and only this thread touches the renderer. Without, the pages are made and each
+// headers. Then workers decode each picture straight into its place in its page (the largest
+// first, so that no thread is left with a big one at the end) and classify its cells, and only
+// this thread touches the renderer. Lazy (a build without threads), the pages are made and each
 // picture waits to be decoded when it is first drawn, or after a frame (decodeAhead), so that
 // the first frame waits only for the pictures it shows. Nothing is decoded twice and no
 // decoded copy outlives its picture's place in a page.
@@ -304,49 +303,58 @@ void Pictures::prepare(const std::vector<std::string>& files) {
             t.pitch = t.w * 4;
         }
     };
-#if UMBRAL_THREADS
-    // Making a texture clears its memory (most of the time this thread spends here): the
-    // workers start on the first one while the others are made, each job waiting for its own.
-    std::mutex made;
-    std::condition_variable madeOne;
-    std::vector<char> ready(targets.size(), 0);
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t n = next++; n < order.size(); n = next++) {
-            Job& j = jobs[order[n]];
-            {
-                std::unique_lock<std::mutex> lock(made);
-                madeOne.wait(lock, [&] { return ready[static_cast<size_t>(j.target)] != 0; });
-            }
-            const Target& t = targets[static_cast<size_t>(j.target)];
-            if (!t.pixels) continue;
-            uint8_t* at = t.pixels + static_cast<ptrdiff_t>(j.at.y) * t.pitch + static_cast<ptrdiff_t>(j.at.x) * 4;
-            // The header read before and the picture agree unless the file changed meanwhile.
-            j.ok = decodePng(pathOf(j.file), at, t.pitch, j.at.w, j.at.h);
-            if (j.ok) j.picture.classify(reinterpret_cast<const uint32_t*>(at), t.pitch, j.at.w, j.at.h);
-        }
+    // One picture straight into its place; the header read before and the picture agree
+    // unless the file changed meanwhile.
+    auto decode = [&](Job& j) {
+        const Target& t = targets[static_cast<size_t>(j.target)];
+        if (!t.pixels) return;
+        uint8_t* at = t.pixels + static_cast<ptrdiff_t>(j.at.y) * t.pitch + static_cast<ptrdiff_t>(j.at.x) * 4;
+        j.ok = decodePng(pathOf(j.file), at, t.pitch, j.at.w, j.at.h);
+        if (j.ok) j.picture.classify(reinterpret_cast<const uint32_t*>(at), t.pitch, j.at.w, j.at.h);
     };
-    const size_t workers = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-    std::vector<std::thread> threads;
-    for (size_t k = 0; k < workers; ++k) threads.emplace_back(work);
-    // In the order the largest pictures need them.
-    for (size_t n : order) {
-        const auto k = static_cast<size_t>(jobs[n].target);
-        if (ready[k]) continue;  // only this thread sets it
-        makeTarget(targets[k]);
-        {
-            std::lock_guard<std::mutex> lock(made);
-            ready[k] = 1;
+    if (lazy_) {
+        for (Target& t : targets) makeTarget(t);
+        // Waiting: taken to be readable until decoded (one that is not is then drawn as its rectangle).
+        for (Job& j : jobs) j.ok = targets[static_cast<size_t>(j.target)].pixels != nullptr;
+    } else {
+#if UMBRAL_THREADS
+        // Making a texture clears its memory (most of the time this thread spends here): the
+        // workers start on the first one while the others are made, each job waiting for its own.
+        std::mutex made;
+        std::condition_variable madeOne;
+        std::vector<char> ready(targets.size(), 0);
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t n = next++; n < order.size(); n = next++) {
+                Job& j = jobs[order[n]];
+                {
+                    std::unique_lock<std::mutex> lock(made);
+                    madeOne.wait(lock, [&] { return ready[static_cast<size_t>(j.target)] != 0; });
+                }
+                decode(j);
+            }
+        };
+        const size_t workers = std::min<size_t>(jobs.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+        std::vector<std::thread> threads;
+        for (size_t k = 0; k < workers; ++k) threads.emplace_back(work);
+        // In the order the largest pictures need them.
+        for (size_t n : order) {
+            const auto k = static_cast<size_t>(jobs[n].target);
+            if (ready[k]) continue;  // only this thread sets it
+            makeTarget(targets[k]);
+            {
+                std::lock_guard<std::mutex> lock(made);
+                ready[k] = 1;
+            }
+            madeOne.notify_all();
         }
-        madeOne.notify_all();
-    }
-    work();
-    for (std::thread& th : threads) th.join();
+        work();
+        for (std::thread& th : threads) th.join();
 #else
-    for (Target& t : targets) makeTarget(t);
-    // Waiting: taken to be readable until decoded (one that is not is then drawn as its rectangle).
-    for (Job& j : jobs) j.ok = targets[static_cast<size_t>(j.target)].pixels != nullptr;
+        for (Target& t : targets) makeTarget(t);
+        for (size_t n : order) decode(jobs[n]);
 #endif
+    }
 
     for (Target& t : targets) {
         if (!t.texture) continue;
@@ -372,13 +380,13 @@ void Pictures::prepare(const std::vector<std::string>& files) {
         p.h = j.at.h;
         t.used = true;
     }
-#if !UMBRAL_THREADS
-    for (size_t n : order)
-        if (jobs[n].ok && targets[static_cast<size_t>(jobs[n].target)].texture) {
-            waiting_.insert(jobs[n].file);
-            ahead_.push_back(jobs[n].file);
+    for (size_t n = 0; lazy_ && n < order.size(); ++n) {
+        const Job& j = jobs[order[n]];
+        if (j.ok && targets[static_cast<size_t>(j.target)].texture) {
+            waiting_.insert(j.file);
+            ahead_.push_back(j.file);
         }
-#endif
+    }
     for (Target& t : targets) {
         if (!t.texture) continue;
         if (!t.used) {
@@ -446,7 +454,9 @@ void Pictures::decodeAhead(double ms) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const auto budget = static_cast<Uint64>(ms / 1000.0 * static_cast<double>(SDL_GetPerformanceFrequency()));
     while (nextAhead_ < ahead_.size() && !waiting_.empty()) {
-        find(ahead_[nextAhead_++]);  // decodes it unless a frame already drew it
+        const std::string& file = ahead_[nextAhead_++];
+        if (!waiting_.count(file)) continue;  // a frame drew it first
+        find(file);
         if (SDL_GetPerformanceCounter() - start >= budget) break;
     }
 }

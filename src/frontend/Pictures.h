@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "Threads.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -46,15 +48,17 @@ struct Picture {
 class Pictures {
 public:
     /// `inPlace`: the renderer's streaming textures are plain memory (the software renderer),
-    /// decoded into where they lie; otherwise pictures are uploaded.
-    Pictures(SDL_Renderer* renderer, std::string dataDir, bool inPlace);
+    /// decoded into where they lie; otherwise pictures are uploaded. `lazy`: each picture is
+    /// decoded when first drawn or by decodeAhead(), not when the scene starts (the way of a
+    /// build without threads).
+    Pictures(SDL_Renderer* renderer, std::string dataDir, bool inPlace, bool lazy = !UMBRAL_THREADS);
     ~Pictures();
     Pictures(const Pictures&) = delete;
     Pictures& operator=(const Pictures&) = delete;
 
     /// Packs these pictures into atlas pages, dropping the pages made before: called when a
-    /// scene starts, with every picture it names. With threads they are all decoded before
-    /// this returns; without, each is decoded when first drawn or by decodeAhead().
+    /// scene starts, with every picture it names. They are all decoded before this returns
+    /// (on worker threads where there are threads) unless the atlas is lazy.
     void prepare(const std::vector<std::string>& files);
     /// The picture to draw for a file, decoded now if it was not yet; a file not named when
     /// the scene started is loaded on its own. Null when it cannot be read: drawn as its
@@ -78,11 +82,12 @@ private:
     SDL_Renderer* renderer_;
     std::string dataDir_;
     bool inPlace_;
+    bool lazy_;
     std::map<std::string, Picture> pictures_;
     std::vector<SDL_Texture*> pages_;
     int pageCount_ = 0;
     int loose_ = 0;
-    // Without threads: the pictures laid out but not decoded yet, largest first.
+    // Lazy: the pictures laid out but not decoded yet, and all of them largest first.
     std::set<std::string> waiting_;
     std::vector<std::string> ahead_;
     size_t nextAhead_ = 0;

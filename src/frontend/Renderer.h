@@ -1,8 +1,10 @@
 // Paints a view::Frame with the SDL renderer: into an 800 by 400 canvas texture, which is
 // then scaled into the window with black bars (letterboxing). Text comes from one TrueType
 // font at the sizes asked for; pictures from the atlas of the scene's pictures (Pictures.h).
-// The world is drawn first, then its night and lights, its weather and vignette, then the
-// interface.
+// The world is drawn first, then its night and lights (GpuPass.h with a graphics processor,
+// SoftwarePass.h without), its weather and vignette, then the interface.
+//
+//   Renderer   preparePictures() when a scene starts, show() each frame, screenshot()
 #pragma once
 
 #include <compare>
@@ -14,8 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/GpuPass.h"
 #include "frontend/Pictures.h"
 #include "frontend/SceneView.h"
+#include "frontend/SoftwarePass.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -102,7 +106,6 @@ private:
                    float vignette, Color vignetteColor);
     void softwarePass(int w, int h, bool lit, Color ambient, const std::vector<view::LightSpot>& lights, float vignette,
                       Color vignetteColor, const std::vector<view::Item>* haze);
-    const std::vector<uint32_t>* discOf(int side);
     bool hazy(const view::Frame& frame) const;
     SDL_Texture* streaming(int w, int h);
     void present();
@@ -115,23 +118,13 @@ private:
     SDL_Texture* canvas_ = nullptr;         // what is drawn into, unless:
     SDL_Surface* canvasSurface_ = nullptr;  // the renderer's own target, not ours to free
     SDL_Texture* glow_ = nullptr;           // a soft white disc: lights, fog, embers
-    SDL_Texture* vignette_ = nullptr;       // clear in the middle, opaque white at the edges
-    std::map<std::pair<int, int>, SDL_Texture*> lightMaps_;
+    std::optional<GpuPass> gpu_;            // the light pass and haze: with a graphics processor,
+    std::optional<SoftwarePass> soft_;      // or without
     std::map<std::pair<int, int>, SDL_Texture*> mirrorTextures_;
     std::map<std::pair<int, int>, SDL_Texture*> mirrorTurns_;  // the same stretched, upside down
     std::vector<uint32_t> mirrorPixels_;
-    std::vector<uint32_t> columns_;  // the source column of each target column
-    std::map<std::pair<int, int>, SDL_Texture*> hazes_;
+    std::vector<uint32_t> columns_;                        // the source column of each target column
     std::map<std::pair<int, int>, SDL_Texture*> streams_;  // pixels written here: the software light pass
-    std::vector<uint8_t> glowAlpha_, vignetteAlpha_;       // the glow's and vignette's opacity, for it
-    std::vector<uint32_t> lightWords_, hazeWords_;         // its light map and haze, as the canvas's pixels
-    std::vector<uint32_t> rowMul_, rowAdd_;                // both spread out to one target row
-    std::vector<int> mapColumns_, hazeColumns_;            // the map's and haze's word for each column
-    std::map<int, std::vector<uint32_t>> discs_;           // a light's disc by its size
-    std::vector<uint32_t> spotRow_;                        // a soft spot's opacity along a haze row
-    std::vector<uint8_t> vignetteKeep_;                    // the vignette over the light map, kept
-    std::vector<uint16_t> vignetteTint_;
-    uint32_t vignetteKey_ = 0;  // the strength and colour they were made for
     std::string dataDir_;
     std::string fontFile_;
     std::string error_;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#ifndef __EMSCRIPTEN__
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -552,10 +554,15 @@ bool Window::frame() {
     if (wo.benchFrames > 0 && frame == 0) {
         // The wall clock, so that a launcher can subtract the moment it started the process.
         const auto now = std::chrono::system_clock::now().time_since_epoch();
+        s.firstShown = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+#ifdef __EMSCRIPTEN__
+        // The page's memory only grows: its size now is its peak, in pages of 64 KiB.
+        s.firstPeakKiB = static_cast<long>(__builtin_wasm_memory_size(0) * 64);
+#else
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
-        s.firstShown = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
         s.firstPeakKiB = usage.ru_maxrss;
+#endif
     }
     if (wo.benchFrames > 0) {
         s.work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) / s.freq * 1000.0);
