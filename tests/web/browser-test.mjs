@@ -200,13 +200,22 @@ async function main() {
     await until('the Spanish save in IndexedDB', () => tab.page.evaluate(() => document.body.dataset.saveLanguage === 'es'), 20000);
   });
 
-  await step('a reload comes back to the menu in Spanish', async () => {
+  await step('a reload comes back to the menu in Spanish, and upright the page asks in Spanish to turn the phone', async () => {
     tab.lines.length = 0;
     await tab.page.goto(server.url + dumpArgs(60));
     const d = await dumpOf(tab.lines);
     check(d.scene === 'Scena_Menu', 'scene ' + d.scene);
     check(d.state.Espanol === true && d.state.InicioJuego === true, 'not in Spanish');
     check(await tab.page.evaluate(() => document.documentElement.lang) === 'es', 'the page does not know the language');
+    // Held upright, the page asks to turn the phone, in the save's language only.
+    await tab.page.setViewport({ ...kPhone, width: kPhone.height, height: kPhone.width, isLandscape: false });
+    const notice = await tab.page.evaluate(() => {
+      const n = document.getElementById('notice');
+      return { shown: getComputedStyle(n).display !== 'none', text: n.innerText };
+    });
+    await tab.page.setViewport(kPhone);
+    check(notice.shown, 'no notice in portrait');
+    check(/Gira el teléfono/.test(notice.text) && !/Turn your phone/.test(notice.text), 'the notice reads: ' + notice.text);
   });
 
   await step('a browser restart comes back to the menu in Spanish', async () => {
