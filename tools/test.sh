@@ -19,6 +19,9 @@ tools/build.sh release
 # replay, the same output and save files byte for byte (--full: every scene and script too).
 tools/web.sh
 python3 tests/web/node_replays.py -j "$jobs"
+# The page in Debian's Chromium on a phone-sized touch screen: the save in IndexedDB across a
+# reload and a restart, offline, export and import, New game and a walk.
+tests/web/run.sh build-web/site
 
 tools/build.sh asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

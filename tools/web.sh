@@ -53,6 +53,8 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The browser test installs puppeteer-core with npm; a node that brings its own npm needs no other.
+command -v npm > /dev/null || missing+=(npm)
 updated=0
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"

@@ -215,6 +215,7 @@ var Module = window.Module || {};
       window.dispatchEvent(new Event('resize'));
     },
     onExit: (status) => {
+      if (window.umbralExited !== undefined) return;  // the runtime may report the end twice
       pushSave();
       console.log('umbral: the game ended with status ' + status);
       window.umbralExited = status;

@@ -83,8 +83,8 @@ async function until(what, test, ms = kWait) {
 }
 
 // The game's state dump printed by --dump-state at the end of the run.
-async function dumpOf(lines) {
-  const line = await until('the state dump', () => lines.find((l) => l.startsWith('{"frame"')));
+async function dumpOf(lines, ms = kWait) {
+  const line = await until('the state dump', () => lines.find((l) => l.startsWith('{"frame"')), ms);
   return JSON.parse(line);
 }
 
@@ -120,6 +120,33 @@ const canvasShot = async (page) => page.screenshot({ encoding: 'base64', clip: a
   const b = document.getElementById('canvas').getBoundingClientRect();
   return { x: b.left, y: b.top, width: b.width, height: b.height };
 }) });
+
+// How many pixels differ between two screenshots around the boy (canvas x 150 to 430, y 200 to
+// 300: the bedroom, away from the hall's flickering lamp), counted by the page itself.
+function changed(page, a, b) {
+  return page.evaluate(async (a, b) => {
+    const pixels = async (png) => {
+      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+      const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const g = c.getContext('2d');
+      g.drawImage(bitmap, 0, 0);
+      return g.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const [p, q] = [await pixels(a), await pixels(b)];
+    const s = Math.min(p.width / 800, p.height / 400);
+    const ox = (p.width - 800 * s) / 2;
+    const oy = (p.height - 400 * s) / 2;
+    let n = 0;
+    for (let y = Math.round(oy + 200 * s); y < Math.round(oy + 300 * s); y += 2) {
+      for (let x = Math.round(ox + 150 * s); x < Math.round(ox + 430 * s); x += 2) {
+        const i = (y * p.width + x) * 4;
+        const d = Math.abs(p.data[i] - q.data[i]) + Math.abs(p.data[i + 1] - q.data[i + 1]) + Math.abs(p.data[i + 2] - q.data[i + 2]);
+        if (d > 60) n++;
+      }
+    }
+    return n;
+  }, a, b);
+}
 
 // --- The steps ---------------------------------------------------------------------------
 let passed = 0;
@@ -173,13 +200,22 @@ async function main() {
     await until('the Spanish save in IndexedDB', () => tab.page.evaluate(() => document.body.dataset.saveLanguage === 'es'), 20000);
   });
 
-  await step('a reload comes back to the menu in Spanish', async () => {
+  await step('a reload comes back to the menu in Spanish, and upright the page asks in Spanish to turn the phone', async () => {
     tab.lines.length = 0;
     await tab.page.goto(server.url + dumpArgs(60));
     const d = await dumpOf(tab.lines);
     check(d.scene === 'Scena_Menu', 'scene ' + d.scene);
     check(d.state.Espanol === true && d.state.InicioJuego === true, 'not in Spanish');
     check(await tab.page.evaluate(() => document.documentElement.lang) === 'es', 'the page does not know the language');
+    // Held upright, the page asks to turn the phone, in the save's language only.
+    await tab.page.setViewport({ ...kPhone, width: kPhone.height, height: kPhone.width, isLandscape: false });
+    const notice = await tab.page.evaluate(() => {
+      const n = document.getElementById('notice');
+      return { shown: getComputedStyle(n).display !== 'none', text: n.innerText };
+    });
+    await tab.page.setViewport(kPhone);
+    check(notice.shown, 'no notice in portrait');
+    check(/Gira el teléfono/.test(notice.text) && !/Turn your phone/.test(notice.text), 'the notice reads: ' + notice.text);
   });
 
   await step('a browser restart comes back to the menu in Spanish', async () => {
@@ -221,6 +257,7 @@ async function main() {
     await tap(tab.page, 400, 94);   // Languages
     await tap(tab.page, 400, 200);  // English
     await until('the English save', async () => (await saveBytes(tab.page)).join() !== before.join(), 10000);
+    await sleep(1500);              // the short fade over the panel after a language change
     await tap(tab.page, 400, 315);  // back to the options
     const [chooser] = await Promise.all([tab.page.waitForFileChooser({ timeout: 10000 }), tap(tab.page, 520, 346)]);
     await chooser.accept([exported]);
@@ -241,15 +278,28 @@ async function main() {
     await started(tab.page);
     await sleep(1500);
     await tap(tab.page, 400, 160);  // New game
-    await sleep(10000);              // the fade, then the first scene's chapter card
-    const idle0 = await canvasShot(tab.page);
-    await sleep(600);
-    const idle1 = await canvasShot(tab.page);
-    await hold(tab.page, 200, 335, 1500);  // the walk button, held
-    const walked = await canvasShot(tab.page);
-    check(idle0 === idle1 || walked !== idle1, 'nothing moved');
-    check(walked !== idle1, 'the picture did not change while walking');
-    const d = await dumpOf(tab.lines);
+    // The fade and the chapter card come first, as fast as the machine plays them: the walk
+    // button is held again until the boy is seen to walk. Walking changes far more of the
+    // picture around him than the scene's own small movements do.
+    let seen = '';
+    for (let attempt = 0; attempt < 20; attempt++) {
+      const still0 = await canvasShot(tab.page);
+      await sleep(500);
+      const still1 = await canvasShot(tab.page);
+      await hold(tab.page, 200, 335, 1200);  // the walk button
+      const walked = await canvasShot(tab.page);
+      if (process.env.UMBRAL_WEB_SHOTS) {  // a folder to keep the pictures in, for a look
+        [still0, still1, walked].forEach((png, i) =>
+          fs.writeFileSync(path.join(process.env.UMBRAL_WEB_SHOTS, `walk-${attempt}-${i}.png`), png, 'base64'));
+      }
+      const idle = await changed(tab.page, still0, still1);
+      const moved = await changed(tab.page, still1, walked);
+      seen = `the walk changed ${moved} pixels around the boy, standing still ${idle}`;
+      if (moved > 500 && moved > 4 * idle) break;
+      seen = 'never walked: ' + seen;
+    }
+    check(!seen.startsWith('never'), seen);
+    const d = await dumpOf(tab.lines, 4 * kWait);  // the rest of the 1500 frames, however slow
     check(d.scene === 'Scena_0.0.1', 'scene ' + d.scene);
   });
 
