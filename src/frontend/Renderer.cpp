@@ -224,7 +224,7 @@ constexpr size_t kChannel[4] = {SDL_BYTEORDER == SDL_LIL_ENDIAN ? 2u : 1u, SDL_B
                                 SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0u : 3u, SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3u : 0u};
 
 // Each byte of `a` plus the same byte of `b`, at most 255.
-inline uint32_t addSaturated(uint32_t a, uint32_t b) {
+[[maybe_unused]] inline uint32_t addSaturated(uint32_t a, uint32_t b) {
     const uint32_t low = (a & 0x7f7f7f7fu) + (b & 0x7f7f7f7fu);       // the low seven bits: no carry between bytes
     const uint32_t sum = low ^ ((a ^ b) & 0x80808080u);               // each byte's sum, wrapped
     const uint32_t over = ((a & b) | ((a ^ b) & low)) & 0x80808080u;  // the bytes that passed 255

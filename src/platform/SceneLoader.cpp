@@ -194,7 +194,9 @@ private:
         resolver.self = this;
         origin_ = p.origin;
         const ClassInfo& cls = p.component->classInfo();
-        for (const auto& [name, value] : p.fields->items()) {
+        for (const auto& [fieldName, value] : p.fields->items()) {
+            // clang 14 cannot capture a structured binding in a lambda: a plain reference can.
+            const std::string& name = fieldName;
             const auto where = [&] {
                 return "object '" + p.object->path() + "', component '" + *p.type + "', field '" + name + "'";
             };
