@@ -243,21 +243,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     const bool scripted = !options.inputFile.empty();
     ScriptPlayer script(std::move(events), options.inputFile);
     std::vector<LiveEvent> live;
-    if (!wo.events.empty()) {
-        std::ifstream in(wo.events, std::ios::binary);
-        if (!in) {
-            err << "error: " << wo.events << ": cannot read the event script\n";
-            return 2;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        try {
-            live = parseEventScript(text.str(), wo.events);
-        } catch (const ScriptError& e) {
-            err << "error: " << e.what() << '\n';
-            return 2;
-        }
-    }
+    if (!wo.events.empty() && !readEventScript(wo.events, live, err)) return 2;
     EventPlayer eventPlayer(std::move(live), wo.events);
     // Shots at several frames of one run: a long replay is played once, not once a picture.
     const std::string::size_type shotNumber = wo.screenshot.find("%d");
@@ -279,6 +265,12 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     // Scripted and measured runs use the headless runner's fixed frame, so they end in the
     // same state; live play follows the clock.
     const bool fixedFrame = played || wo.benchFrames > 0 || wo.framesGiven;
+    // A shot that would never be taken is a mistake on the command line, not a quiet run.
+    if (!shotFrames.empty() && *shotFrames.rbegin() >= frames) {
+        err << "error: --screenshot-at " << *shotFrames.rbegin() << ": the run ends after frame " << frames - 1
+            << " (--frames " << frames << ")\n";
+        return 2;
+    }
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -501,7 +493,8 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         if (shotFrames.count(frame)) {
             std::string why;
             if (!renderer.screenshot(shotName(frame), why)) {
-                err << "error: " << shotName(frame) << ": cannot write the screenshot: " << why << '\n';
+                err << "error: "
+                    << printable(shotName(frame) + ": cannot write the screenshot: " + why, kMaxMessageBytes) << '\n';
                 return 1;
             }
         }
@@ -528,10 +521,12 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     if (!wo.screenshot.empty() && shotFrames.empty()) {
         std::string why;
         if (!renderer.screenshot(wo.screenshot, why)) {
-            err << "error: " << wo.screenshot << ": cannot write the screenshot: " << why << '\n';
+            err << "error: " << printable(wo.screenshot + ": cannot write the screenshot: " + why, kMaxMessageBytes)
+                << '\n';
             code = 1;
         }
     }
+    if (!finishSaves(engine) && code == 0) code = 5;
     if (options.dumpState) out << dumpState(engine).dump() << '\n';
     if (wo.benchFrames > 0) {
         out << "bench: first frame shown at " << firstShown << " ns since the epoch, peak memory then " << firstPeakKiB
