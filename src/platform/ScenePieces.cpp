@@ -93,11 +93,7 @@ private:
     }
 
     [[noreturn]] void fail(const std::vector<std::string>& chain, const std::string& what) const {
-        std::string message = sceneFile_ + ": " + (chain.empty() ? "" : chainText(chain) + ": ") + what;
-        // Names and keys come from the files and may hold a NUL, where the message would end
-        // once it is an exception's text.
-        for (size_t at = 0; (at = message.find('\0', at)) != std::string::npos;) message.replace(at, 1, "\\x00");
-        throw LoadError(message);
+        throw LoadError(sceneFile_ + ": " + (chain.empty() ? "" : chainText(chain) + ": ") + what);
     }
 
     /// One level further down the objects' tree, for as long as it lives.

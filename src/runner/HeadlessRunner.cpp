@@ -312,8 +312,8 @@ private:
         ::sigaction(SIGTERM, &oldTerm_, nullptr);
         ::sigaction(SIGINT, &oldInt_, nullptr);
     }
-    struct sigaction oldTerm_ {
-    }, oldInt_{};
+    struct sigaction oldTerm_ = {};
+    struct sigaction oldInt_ = {};
     bool restored_ = false;
 };
 

@@ -121,6 +121,8 @@ TEST_F(Hostile, BadFilesAndOptionsEndWithAClearMessage) {
     sparse(bigScript, 64 << 20);
     const std::string fifo = dir_.path() + "/fifo.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string nul = dir_.write("nul.txt", std::string("1 set A\0B Sprite size [1, 1]\n", 29));
+    scene("Nul", std::string("{\"objects\": [{\"name\": \"A\", \"co\\u0000lour\": 1}]}"));
 
     const struct Case {
         const char* what;
@@ -138,6 +140,10 @@ TEST_F(Hostile, BadFilesAndOptionsEndWithAClearMessage) {
         {"a pipe as input script", "--scene Vacia --input '" + fifo + "'", 2, "not a regular file"},
         {"a folder as input script", "--scene Vacia --input '" + dir_.path() + "'", 2, "a folder"},
         {"an input script past the limit", "--scene Vacia --input '" + bigScript + "'", 2, "larger than"},
+        // A NUL would end the message: the rest of the line still shows.
+        {"a NUL in an input script line", "--scene Vacia --input '" + nul + "'", 2,
+         "nul.txt:1: no object at 'A\\x00B'"},
+        {"a NUL in a scene's key", "--scene Nul", 1, "unknown key 'co\\x00lour' (expected"},
         {"frames -1", "--scene Vacia --frames -1", 2, "expected a whole number"},
         {"frames -5", "--scene Vacia --frames -5", 2, "expected a whole number"},
         {"frames past 64 bits", "--scene Vacia --frames 18446744073709551616", 2, "expected a whole number"},
