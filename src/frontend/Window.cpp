@@ -349,7 +349,8 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     if (made) made->log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
     Renderer renderer(lib.window, lib.renderer, options.dataDir, fontFile, lib.canvas);
     if (!renderer.error().empty()) {
-        err << "error: " << renderer.error() << " (give one with --font FILE or UMBRAL_FONT)\n";
+        err << "error: " << printable(renderer.error(), kMaxMessageBytes)
+            << " (give one with --font FILE or UMBRAL_FONT)\n";
         return 3;
     }
     if (!loadError.empty() || !made) {
@@ -384,7 +385,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
         const std::clock_t cpuStart = std::clock();
         std::string why;
         if (!eventPlayer.before(frame, engine, controls, shown, out, why)) {
-            err << "error: " << why << '\n';
+            err << "error: " << printable(why, kMaxMessageBytes) << '\n';
             return 2;
         }
         SDL_Event ev;

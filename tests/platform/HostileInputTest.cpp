@@ -190,7 +190,7 @@ TEST_F(Hostile, EventScriptsAndScreenshotFramesEndWithAClearMessage) {
 }
 
 // In a real window: a settings number that no double holds used to abort it at its first
-// frame; a screenshot path of control bytes is written back escaped.
+// frame; screenshot and font paths of control bytes are written back escaped.
 TEST_F(Hostile, TheWindowTakesHostileSettingsAndScreenshotPaths) {
     if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "no xvfb-run";
     scene("Opciones", R"({"objects": [{"name": "FPS", "components": [{"type": "MostrarFPS"}]}]})");
@@ -203,6 +203,8 @@ TEST_F(Hostile, TheWindowTakesHostileSettingsAndScreenshotPaths) {
     EXPECT_TRUE(std::filesystem::exists(dir_.path() + "/ok.png"));
     r = run(xvfb + window("--scene Opciones --frames 5 --screenshot \"$(printf '/nowhere/\\033[2Jshot.png')\""));
     expectClearEnd(r, 1, "/nowhere/\\x1b[2Jshot.png: cannot write the screenshot");
+    r = run(xvfb + window("--scene Opciones --frames 5 --font \"$(printf '/nowhere/\\033[2Jfont.ttf')\""));
+    expectClearEnd(r, 3, "/nowhere/\\x1b[2Jfont.ttf");
 }
 
 // The settings file as the game finds it, each oddity one line naming it, the game playing on
