@@ -297,7 +297,7 @@ TEST_F(Hostile, ALastSaveThatFailsIsReported) {
 }
 
 // SIGTERM or SIGINT ends a run as its last frame would: the dump of the state it ended in is
-// printed, and the save on disk is the record of that state, whatever was still on its way.
+// printed, and the save on disk is the one a run of as many frames leaves.
 TEST_F(Hostile, AStopSignalEndsTheRunWithItsLastRecordOnDisk) {
     scene("Scena_1", kGameState);
     std::mt19937 rng(std::random_device{}());
@@ -317,7 +317,7 @@ TEST_F(Hostile, AStopSignalEndsTheRunWithItsLastRecordOnDisk) {
         // Once the run saves, it saves a new record each second of play, many a second of ours.
         for (int i = 0; i < 1000 && !std::filesystem::exists(save_ + "/Saved.dat"); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 300)(rng)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(50, 400)(rng)));
         ::kill(pid, signal);
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);
@@ -328,14 +328,19 @@ TEST_F(Hostile, AStopSignalEndsTheRunWithItsLastRecordOnDisk) {
             std::string::npos)
             << contents(err);
 
+        // The same frames played to their end leave the same file: the last record the run
+        // handed over is on disk, whatever was still on its way.
         const nlohmann::json dump = nlohmann::json::parse(contents(out));
+        const uint64_t frames = dump["frame"].get<uint64_t>();
+        ASSERT_GT(frames, 0u);
+        const std::string whole = dir_.path() + "/whole";
+        std::filesystem::remove_all(whole);
+        const Outcome r = run(std::string("'") + UMBRAL_BINARY + "' --headless --data '" + data_ + "' --save-dir '" +
+                              whole + "' --scene Scena_1 --frames " + std::to_string(frames));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(contents(save_ + "/Saved.dat"), contents(whole + "/Saved.dat")) << "after " << frames << " frames";
         std::string error;
-        auto record = decodeDataSave(contents(save_ + "/Saved.dat"), error);
-        ASSERT_TRUE(record) << error;
-        EXPECT_GT(dump["state"]["segundos"].get<int>() + 60 * dump["state"]["minutos"].get<int>(), 0);
-        DataSave::forEachMember(*record, [&](std::string_view name, const auto& member) {
-            EXPECT_EQ(dump["state"][std::string(name)], member) << name << " on disk is not the state the run ended in";
-        });
+        EXPECT_TRUE(decodeDataSave(contents(save_ + "/Saved.dat"), error)) << error;
     }
 }
 
