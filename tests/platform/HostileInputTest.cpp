@@ -270,13 +270,17 @@ TEST_F(Hostile, PieceIncludesAreBoundedInSizeAndCount) {
 // the disk full for the one change made on the last frame (a file size limit stands for it),
 // and the save's name taken by a folder.
 TEST_F(Hostile, ALastSaveThatFailsIsReported) {
+    // Outside the chapters the game saves when told: the one save of the run is the last frame's.
+    scene("Estado", kGameState);
     scene("Scena_1", kGameState);
-    ASSERT_EQ(run(game("--scene Scena_1")).status, 0);
+    const std::string save = dir_.write("save.txt", "1 call VerificarScene Guardar\n");
+    ASSERT_EQ(run(game("--scene Estado --input '" + save + "'")).status, 0);
     const std::string before = contents(save_ + "/Saved.dat");
     ASSERT_FALSE(before.empty());
-    const std::string change = dir_.write("change.txt", "2 set GS VerificarScene horas 7\n");
+    const std::string change =
+        dir_.write("change.txt", "2 set GS VerificarScene horas 7\n2 call VerificarScene Guardar\n");
     Outcome r =
-        run("bash -c \"trap '' XFSZ; ulimit -f 0; exec " + game("--scene Scena_1 --input '" + change + "'") + "\"");
+        run("bash -c \"trap '' XFSZ; ulimit -f 0; exec " + game("--scene Estado --input '" + change + "'") + "\"");
     EXPECT_EQ(r.status, 5) << r.err;
     EXPECT_NE(r.err.find("log: save: cannot write Saved.dat at the end of the run, the previous save is kept: "
                          "cannot write "),
