@@ -104,6 +104,18 @@ protected:
         return std::string("'") + UMBRAL_BINARY + "' --data '" + data_ + "' --save-dir '" + save_ + "' " + args;
     }
 
+    // The game in a window on a display of its own, with the game's own status: xvfb-run has
+    // statuses of its own (one for a temporary folder it could not clean up).
+    Outcome windowed(const std::string& args) const {
+        const std::string status = dir_.path() + "/window.status";
+        std::filesystem::remove(status);
+        const std::string script = dir_.write("window.sh", window(args) + "\necho $? > '" + status + "'\n");
+        Outcome r = run("env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a bash '" + script + "'");
+        const std::string code = contents(status);
+        r.status = code.empty() ? -1 : std::stoi(code);
+        return r;
+    }
+
     TempDir dir_;
     std::string data_, save_, savetool_;
 };
@@ -195,15 +207,14 @@ TEST_F(Hostile, TheWindowTakesHostileSettingsAndScreenshotPaths) {
     if (std::system("command -v xvfb-run > /dev/null") != 0) GTEST_SKIP() << "no xvfb-run";
     scene("Opciones", R"({"objects": [{"name": "FPS", "components": [{"type": "MostrarFPS"}]}]})");
     std::ofstream(save_ + "/Settings.json") << R"({"musicVolume": 1e400, "effectsVolume": 0.5})";
-    const std::string xvfb = "env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a ";
-    Outcome r = run(xvfb + window("--scene Opciones --frames 5 --screenshot '" + dir_.path() + "/ok.png'"));
+    Outcome r = windowed("--scene Opciones --frames 5 --screenshot '" + dir_.path() + "/ok.png'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find("log: Settings.json: cannot be read: "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("number overflow"), std::string::npos) << r.err;
     EXPECT_TRUE(std::filesystem::exists(dir_.path() + "/ok.png"));
-    r = run(xvfb + window("--scene Opciones --frames 5 --screenshot \"$(printf '/nowhere/\\033[2Jshot.png')\""));
+    r = windowed("--scene Opciones --frames 5 --screenshot \"$(printf '/nowhere/\\033[2Jshot.png')\"");
     expectClearEnd(r, 1, "/nowhere/\\x1b[2Jshot.png: cannot write the screenshot");
-    r = run(xvfb + window("--scene Opciones --frames 5 --font \"$(printf '/nowhere/\\033[2Jfont.ttf')\""));
+    r = windowed("--scene Opciones --frames 5 --font \"$(printf '/nowhere/\\033[2Jfont.ttf')\"");
     expectClearEnd(r, 3, "/nowhere/\\x1b[2Jfont.ttf");
 }
 
