@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The save record in memory against the runtime's binary formatter under mono: builds
-# bench/save_reference.cs (with the record, tests/state/interop/DataSave.cs) into BUILD, runs
+# bench/save_reference.cs (with the record that BUILD/savetool csharp prints) into BUILD, runs
 # it and BUILD/save_file's encode and decode benchmarks in turn (ROUNDS times each,
 # interleaved) and prints the medians and the ratios.
 #   bench/save_ratio.sh [BUILD] [ROUNDS]
@@ -13,7 +13,10 @@ command -v mcs > /dev/null && command -v mono > /dev/null || {
   exit 2
 }
 exe="$build/save_reference.exe"
-record=tests/state/interop/DataSave.cs
+# The C# record, made from the game's own (src/state/DataSave.h) by savetool.
+record="$build/DataSave.cs"
+"$build/savetool" csharp > "$record.new"
+cmp -s "$record.new" "$record" && rm "$record.new" || mv "$record.new" "$record"
 [ "$exe" -nt bench/save_reference.cs ] && [ "$exe" -nt "$record" ] ||
   mcs -nologo -out:"$exe" bench/save_reference.cs "$record"
 ours_e=() ours_d=() ref_e=() ref_d=()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the release build and once
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -27,3 +27,7 @@ tools/build.sh asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-asan && ctest --output-on-failure -j "$jobs")
+
+# Every fuzz target for a few seconds from its corpus, so that a target that no longer builds
+# or an input of the corpus that now crashes fails here; the long runs are tools/fuzz.sh.
+JOBS="$jobs" tools/fuzz.sh "${FUZZ_SECONDS:-5}"

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine.h"
+#include "Untrusted.h"
 #include "frontend/Controls.h"
 #include "runner/HeadlessRunner.h"
 
@@ -106,6 +107,18 @@ std::vector<LiveEvent> parseEventScript(const std::string& text, const std::stri
         events.push_back(std::move(e));
     }
     return events;
+}
+
+bool readEventScript(const std::string& file, std::vector<LiveEvent>& events, std::ostream& err) {
+    try {
+        FileBytes f = readWholeFile(file, kMaxScriptFileBytes);
+        if (!f.bytes) throw ScriptError(file + ": cannot read the event script: " + f.error);
+        events = parseEventScript(*f.bytes, file);
+    } catch (const ScriptError& e) {
+        err << "error: " << printable(e.what(), kMaxMessageBytes) << '\n';
+        return false;
+    }
+    return true;
 }
 
 EventPlayer::~EventPlayer() {

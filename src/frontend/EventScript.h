@@ -42,6 +42,10 @@ struct LiveEvent {
 
 /// Parses a whole file's text; throws ScriptError naming the file and the line.
 std::vector<LiveEvent> parseEventScript(const std::string& text, const std::string& fileLabel);
+/// Reads and parses an event script: a regular file of at most kMaxScriptFileBytes, never a
+/// pipe, a device or a folder. On failure writes "error: ..." to err (naming the file, on one
+/// printable line) and returns false.
+bool readEventScript(const std::string& file, std::vector<LiveEvent>& events, std::ostream& err);
 
 /// Posts the events of each frame as SDL events, and owns the virtual controller.
 class EventPlayer {

@@ -155,7 +155,7 @@ UMBRAL_WIDE_RUN void blendSpot(uint8_t* haze, const uint8_t* alpha, const uint8_
 }
 
 // Each byte of `a` plus the same byte of `b`, at most 255.
-inline uint32_t addSaturated(uint32_t a, uint32_t b) {
+[[maybe_unused]] inline uint32_t addSaturated(uint32_t a, uint32_t b) {
     const uint32_t low = (a & 0x7f7f7f7fu) + (b & 0x7f7f7f7fu);       // the low seven bits: no carry between bytes
     const uint32_t sum = low ^ ((a ^ b) & 0x80808080u);               // each byte's sum, wrapped
     const uint32_t over = ((a & b) | ((a ^ b) & low)) & 0x80808080u;  // the bytes that passed 255

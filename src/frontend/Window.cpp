@@ -308,21 +308,7 @@ bool Window::start() {
     s.scripted = !options.inputFile.empty();
     s.script.emplace(std::move(events), options.inputFile);
     std::vector<LiveEvent> live;
-    if (!wo.events.empty()) {
-        std::ifstream in(wo.events, std::ios::binary);
-        if (!in) {
-            err << "error: " << wo.events << ": cannot read the event script\n";
-            return s.fail(2);
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        try {
-            live = parseEventScript(text.str(), wo.events);
-        } catch (const ScriptError& e) {
-            err << "error: " << e.what() << '\n';
-            return s.fail(2);
-        }
-    }
+    if (!wo.events.empty() && !readEventScript(wo.events, live, err)) return s.fail(2);
     s.eventPlayer.emplace(std::move(live), wo.events);
     // Shots at several frames of one run: a long replay is played once, not once a picture.
     s.shotNumber = wo.screenshot.find("%d");
@@ -338,6 +324,12 @@ bool Window::start() {
     // Scripted and measured runs use the headless runner's fixed frame, so they end in the
     // same state; live play follows the clock.
     s.fixedFrame = played || wo.benchFrames > 0 || wo.framesGiven;
+    // A shot that would never be taken is a mistake on the command line, not a quiet run.
+    if (!s.shotFrames.empty() && *s.shotFrames.rbegin() >= s.frames) {
+        err << "error: --screenshot-at " << *s.shotFrames.rbegin() << ": the run ends after frame " << s.frames - 1
+            << " (--frames " << s.frames << ")\n";
+        return s.fail(2);
+    }
 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -398,7 +390,8 @@ bool Window::start() {
     if (s.made) s.made->log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
     Renderer& renderer = s.renderer.emplace(lib.window, lib.renderer, options.dataDir, s.fontFile, lib.canvas);
     if (!renderer.error().empty()) {
-        err << "error: " << renderer.error() << " (give one with --font FILE or UMBRAL_FONT)\n";
+        err << "error: " << printable(renderer.error(), kMaxMessageBytes)
+            << " (give one with --font FILE or UMBRAL_FONT)\n";
         return s.fail(3);
     }
     if (!s.loadError.empty() || !s.made) {
@@ -514,7 +507,7 @@ bool Window::frame() {
     const std::clock_t cpuStart = std::clock();
     std::string why;
     if (!s.eventPlayer->before(frame, engine, s.controls, s.shown, s.out, why)) {
-        s.err << "error: " << why << '\n';
+        s.err << "error: " << printable(why, kMaxMessageBytes) << '\n';
         return s.fail(2);
     }
     s.events();
@@ -547,7 +540,8 @@ bool Window::frame() {
     }
     if (s.shotFrames.count(frame)) {
         if (!renderer.screenshot(s.shotName(frame), why)) {
-            s.err << "error: " << s.shotName(frame) << ": cannot write the screenshot: " << why << '\n';
+            s.err << "error: "
+                  << printable(s.shotName(frame) + ": cannot write the screenshot: " + why, kMaxMessageBytes) << '\n';
             return s.fail(1);
         }
     }
@@ -587,10 +581,12 @@ int Window::end() {
     if (!wo.screenshot.empty() && s.shotFrames.empty()) {
         std::string why;
         if (!renderer.screenshot(wo.screenshot, why)) {
-            s.err << "error: " << wo.screenshot << ": cannot write the screenshot: " << why << '\n';
+            s.err << "error: " << printable(wo.screenshot + ": cannot write the screenshot: " + why, kMaxMessageBytes)
+                  << '\n';
             s.status = 1;
         }
     }
+    if (!finishSaves(engine) && *s.status == 0) s.status = 5;
     if (s.options.dumpState) out << dumpState(engine).dump() << '\n';
     if (wo.benchFrames > 0) {
         out << "bench: first frame shown at " << s.firstShown << " ns since the epoch, peak memory then "

@@ -57,8 +57,11 @@ private:
 
     std::array<FreeList, kMaxBlock / kAlign> free_{};
     std::vector<void*> chunks_;
+#ifndef UMBRAL_POOL_THROUGH_HEAP
+    // Where the next block is cut from the last chunk (unused when every block is the heap's).
     std::byte* cursor_ = nullptr;
     std::byte* end_ = nullptr;
+#endif
 };
 
 }  // namespace umbral

@@ -61,10 +61,11 @@ namespace umbral {
 
 class SaveWriter;
 
-/// Bad scene data: the message names the file and the place in it.
+/// Bad scene data: the message names the file and the place in it (a NUL quoted from the file
+/// written as \x00, so that the message goes on past it).
 class LoadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit LoadError(const std::string& what) : std::runtime_error(withNulEscaped(what)) {}
 };
 
 struct EngineOptions {

@@ -49,6 +49,7 @@ uint64_t SaveWriter::submit(const std::string& name, std::string bytes) {
         std::lock_guard lock(sync_->mutex);
         number = ++next_;
         waiting_[key(name)] = Waiting{number, std::move(bytes)};
+        submitted_[key(name)] = number;
         if (!thread_) {
             owner_ = ::getpid();
             thread_ = std::make_unique<std::thread>([this] { run(); });
@@ -82,6 +83,19 @@ uint64_t SaveWriter::written(const std::string& name) {
     return it == written_.end() ? 0 : it->second;
 }
 
+std::vector<SaveWriter::Unwritten> SaveWriter::finish() {
+    drain();
+    std::lock_guard lock(sync_->mutex);
+    std::vector<Unwritten> out;
+    for (const auto& [name, number] : submitted_) {
+        const auto w = written_.find(name);
+        if (w != written_.end() && w->second == number) continue;
+        const auto e = lastError_.find(name);
+        out.push_back({name, e == lastError_.end() ? "not written" : e->second});
+    }
+    return out;
+}
+
 void SaveWriter::run() {
 #ifdef __linux__
     // Woken by the frame that hands a record over, the writer must not take the game thread's
@@ -103,7 +117,10 @@ void SaveWriter::run() {
         WriteResult result = storage_.writeAtomic(name, job.bytes);
         lock.lock();
         busy_ = false;
-        if (result) written_[name] = job.number;
+        if (result)
+            written_[name] = job.number;
+        else
+            lastError_[name] = result.error;
         outcomes_[name] = Outcome{job.number, std::move(result)};
         if (waiting_.empty()) sync.idle.notify_all();
     }

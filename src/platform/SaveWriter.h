@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Storage.h"
 
@@ -40,6 +41,16 @@ public:
     /// The number of the last hand-over of the file that reached the disk whole (0: none).
     [[nodiscard]] uint64_t written(const std::string& name);
 
+    /// A file whose last hand-over is not on disk, and why.
+    struct Unwritten {
+        std::string name;
+        std::string error;
+    };
+    /// The end of a run: waits until everything handed over is on disk or has failed, then
+    /// names each file whose last hand-over did not reach the disk (its last failure), even
+    /// one already taken by takeOutcome(). Empty when the disk holds the last of everything.
+    std::vector<Unwritten> finish();
+
 private:
     void run();
 
@@ -60,6 +71,8 @@ private:
     std::map<std::string, Waiting> waiting_;
     std::map<std::string, Outcome> outcomes_;
     std::map<std::string, uint64_t> written_;
+    std::map<std::string, uint64_t> submitted_;     // each file's last hand-over
+    std::map<std::string, std::string> lastError_;  // each file's last failed write
     uint64_t next_ = 0;
     bool busy_ = false;
     bool stopping_ = false;

@@ -22,6 +22,11 @@ namespace {
 constexpr size_t kMaxObjects = kMaxSceneObjects;
 // Children and includes are followed recursively; a hostile file must not run the stack out.
 constexpr int kMaxDepth = 200;
+// Each include copies its piece: a big piece included many times from a small scene would
+// take memory far beyond any file's limit. What the includes of one scene add up to is held
+// to what one scene file may hold, and their number to far more than any scene uses.
+constexpr size_t kMaxIncludedBytes = kMaxSceneFileBytes;
+constexpr size_t kMaxIncludes = 4096;
 
 class PieceResolver {
 public:
@@ -77,6 +82,7 @@ private:
         std::string file;
         json objects;      // with its own includes resolved
         size_t count = 0;  // objects in it, nested pieces included
+        size_t bytes = 0;  // its file's size and those of the pieces it includes, each time
     };
 
     /// "piece 'A' > piece 'B'": the chain of includes that led here.
@@ -108,6 +114,12 @@ private:
         objects_ += more;
         if (objects_ > kMaxObjects)
             fail(chain, "more than " + std::to_string(kMaxObjects) + " objects once the pieces are in");
+    }
+
+    void included(size_t bytes, const std::vector<std::string>& chain) {
+        included_ += bytes;
+        if (included_ > kMaxIncludedBytes)
+            fail(chain, "the pieces included add up to more than " + std::to_string(kMaxIncludedBytes) + " bytes");
     }
 
     /// An object list with its includes replaced by the pieces' roots, in order, in place.
@@ -193,6 +205,8 @@ private:
             fail(chain, "the piece includes itself (" + loop + ")");
         }
 
+        if (++includes_ > kMaxIncludes)
+            fail(chain, "more than " + std::to_string(kMaxIncludes) + " piece includes in one scene");
         Deeper d(*this, chain);
         const Piece& piece = load(name, chain);
         json roots = piece.objects;
@@ -218,14 +232,17 @@ private:
         if (auto it = pieces_.find(name); it != pieces_.end()) {
             // A piece being resolved is not in the cache yet, so a cached one is complete.
             count(it->second.count, chain);
+            included(it->second.bytes, chain);
             return it->second;
         }
         const size_t before = objects_;
+        const size_t bytesBefore = included_;
         Piece p;
         p.file = dir_ + "/" + name + ".json";
         FileBytes text = readWholeFile(p.file, kMaxSceneFileBytes);
         if (text.missing) fail(chain, "no such piece (" + p.file + ")");
         if (!text.bytes) fail(chain, p.file + ": cannot read the piece: " + text.error);
+        included(text.bytes->size(), chain);
         json doc;
         try {
             doc = parseJson(*text.bytes);
@@ -243,6 +260,7 @@ private:
         list(doc["objects"], chain, Place{"objects"});
         p.objects = std::move(doc["objects"]);
         p.count = objects_ - before;
+        p.bytes = included_ - bytesBefore;
         if (doc.contains("templates")) {
             const std::string origin = chainText(chain);
             json& templates = doc["templates"];
@@ -352,6 +370,8 @@ private:
     std::map<std::string, Piece> pieces_;
     json pieceTemplates_ = json::array();
     size_t objects_ = 0;
+    size_t included_ = 0;  // bytes of piece files, once for each time a piece is included
+    size_t includes_ = 0;
     int depth_ = 0;
 };
 

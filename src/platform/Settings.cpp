@@ -7,6 +7,7 @@
 
 #include "Log.h"
 #include "Storage.h"
+#include "Untrusted.h"
 
 namespace umbral {
 
@@ -25,7 +26,17 @@ const char* sizeName(TextSize s) {
     }
 }
 
+// A value the program made itself (the panel's steps); the file's values are checked apart.
 float clampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
+
+// A line about the file: "Settings.json: " and what. Built in steps, as g++ 12 takes the same
+// sum written as one expression for an overrun of the first string.
+std::string about(const std::string& what) {
+    std::string line = Settings::kFile;
+    line += ": ";
+    line += what;
+    return line;
+}
 
 }  // namespace
 
@@ -37,19 +48,16 @@ const SettingsValues& Settings::values() const {
 void Settings::load() const {
     loaded_ = true;
     values_ = {};
-    if (!storage_.exists(kFile)) return;
-    const auto text = storage_.read(kFile);
-    if (!text) {
-        log_.write(std::string(kFile) + ": cannot be read; using the default settings");
-        return;
-    }
-    if (text->size() > kMaxFileBytes) {
-        log_.write(std::string(kFile) + ": larger than " + std::to_string(kMaxFileBytes) +
-                   " bytes; using the default settings");
+    // Half-written files of settings writes that were killed; another game's own stay.
+    storage_.removeTemporaries(kFile);
+    const FileBytes file = storage_.readFile(kFile, kMaxFileBytes);
+    if (file.missing) return;
+    if (!file.bytes) {
+        log_.write(about("cannot be read (" + file.error + "); using the default settings"));
         return;
     }
     std::string problems;
-    values_ = parse(*text, problems);
+    values_ = parse(*file.bytes, problems);
     if (!problems.empty()) log_.write(problems);
 }
 
@@ -59,7 +67,7 @@ bool Settings::set(const SettingsValues& v) {
     values_.musicVolume = clampVolume(v.musicVolume);
     values_.effectsVolume = clampVolume(v.effectsVolume);
     const WriteResult r = storage_.writeAtomic(kFile, serialise(values_));
-    if (!r) log_.write(std::string(kFile) + ": the settings were not saved: " + r.error);
+    if (!r) log_.write(about("the settings were not saved: " + r.error));
     return r.ok;
 }
 
@@ -76,29 +84,40 @@ float Settings::textScale() const {
 
 SettingsValues Settings::parse(const std::string& text, std::string& problems) {
     SettingsValues v;
-    const std::string file = kFile;
     json j;
     try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        problems = file + ": byte " + std::to_string(e.byte) + ": not JSON; using the default settings";
+        // Any failure of the text, a number too large to hold included, is the file's.
+        j = parseJson(text, kMaxJsonDepth);
+    } catch (const JsonTextError& e) {
+        problems = about("cannot be read: " + std::string(e.what()) + "; using the default settings");
         return v;
     }
     if (!j.is_object()) {
-        problems = file + ": not a JSON object; using the default settings";
+        problems = about("not a JSON object; using the default settings");
         return v;
     }
-    auto complain = [&](const std::string& key, const char* want) {
+    auto note = [&](const std::string& what) {
         if (!problems.empty()) problems += "; ";
-        problems += file + ": \"" + key + "\": expected " + want + "; using the default";
+        problems += about(what);
+    };
+    auto complain = [&](const std::string& key, const char* want) {
+        note("\"" + key + "\": expected " + want + "; using the default");
+    };
+    // A volume as the file gives it, read as a double so that no value is out of range of the
+    // type it is read into; what lies outside 0..1 is taken to the nearer end and said.
+    auto volume = [&](const std::string& key, const json& value, float& into) {
+        if (!value.is_number()) return complain(key, "a number from 0 to 1");
+        const double d = value.get<double>();
+        const double kept = std::clamp(d, 0.0, 1.0);
+        if (kept != d)
+            note("\"" + key + "\": " + brief(value, 40) + " is outside 0 to 1; using " + (kept == 0.0 ? "0" : "1"));
+        into = static_cast<float>(kept);
     };
     for (const auto& [key, value] : j.items()) {
-        if (key == "musicVolume" || key == "effectsVolume") {
-            if (!value.is_number()) {
-                complain(key, "a number from 0 to 1");
-                continue;
-            }
-            (key == "musicVolume" ? v.musicVolume : v.effectsVolume) = clampVolume(value.get<float>());
+        if (key == "musicVolume") {
+            volume(key, value, v.musicVolume);
+        } else if (key == "effectsVolume") {
+            volume(key, value, v.effectsVolume);
         } else if (key == "textSize") {
             const std::string s = value.is_string() ? value.get<std::string>() : "";
             if (s == "small")

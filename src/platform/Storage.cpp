@@ -1,11 +1,13 @@
 #include "Storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -71,16 +73,43 @@ FileBytes Storage::readFile(const std::string& name, std::size_t maxBytes) const
     return readWholeFile(*p, maxBytes);
 }
 
+namespace {
+
+// The process a temporary's name gives as its writer ("Saved.dat.tmp.<pid>.XXXXXX"), or 0 for
+// a name of that file's temporaries from before writers were named (".tmp", ".tmp.XXXXXX"),
+// or -1 for any other name.
+long temporaryOwner(const std::string& entry, const std::string& base, const std::string& prefix) {
+    if (entry == base + ".tmp") return 0;
+    if (!entry.starts_with(prefix)) return -1;
+    const std::string rest = entry.substr(prefix.size());
+    if (rest.size() == 6 && rest.find('.') == std::string::npos) return 0;
+    const auto dot = rest.find('.');
+    if (dot == std::string::npos || dot == 0 || dot > 10 || rest.size() != dot + 7) return -1;
+    long pid = 0;
+    for (size_t i = 0; i < dot; ++i) {
+        if (rest[i] < '0' || rest[i] > '9') return -1;
+        pid = pid * 10 + (rest[i] - '0');
+    }
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid : -1;
+}
+
+// True while a process of that number runs (one we may not signal runs too).
+bool running(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
 void Storage::removeTemporaries(const std::string& name) const {
     const auto p = resolve(name);
     if (!p) return;
     const std::string base = std::filesystem::path(*p).filename().string();
-    const std::string legacy = base + ".tmp";  // the single name older builds used
     const std::string prefix = base + kTemporarySuffix;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
         const std::string n = entry.path().filename().string();
-        if (n != legacy && !(n.size() == prefix.size() + 6 && n.starts_with(prefix))) continue;
+        const long owner = temporaryOwner(n, base, prefix);
+        // Another game on the same folder may be writing its own right now: only the
+        // temporaries of writers that are gone (or unnamed, from older builds) are left-overs.
+        if (owner < 0 || (owner > 0 && running(owner))) continue;
         // Files and links only, and the link itself, never what it points to.
         if (const auto type = entry.symlink_status(ec).type();
             type == std::filesystem::file_type::regular || type == std::filesystem::file_type::symlink)
@@ -117,7 +146,9 @@ WriteResult Storage::writeAtomic(const std::string& name, const std::string& byt
     // A fresh name, created exclusively: whatever already lies in the folder (a planted
     // symbolic link, a temporary of another writer) is never followed, truncated or reused.
     // Messages name the pattern: the same failure reads the same every time.
-    const std::string pattern = *p + kTemporarySuffix + "XXXXXX";
+    // The writer's process is in the name, so that a game starting on the same folder leaves
+    // this one's temporary alone (removeTemporaries).
+    const std::string pattern = *p + kTemporarySuffix + std::to_string(::getpid()) + ".XXXXXX";
     std::string tmp = pattern;
     const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return fail("cannot create", pattern);

@@ -36,11 +36,13 @@ public:
     WriteResult write(const std::string& name, const std::string& bytes) const;
     /// Writes a temporary file beside the target, flushes it to disk and renames it over the
     /// target, so a crash or a full disk leaves either the old file or the new one, whole.
-    /// The temporary file has a fresh name (`name` + ".tmp." + six characters), created so
-    /// that it never follows or reuses an entry already in the folder.
+    /// The temporary file has a fresh name of this process (`name` + ".tmp." + the process
+    /// number + "." + six characters), created so that it never follows or reuses an entry
+    /// already in the folder.
     WriteResult writeAtomic(const std::string& name, const std::string& bytes) const;
-    /// Removes the temporary files that writes of `name` left behind when the program was
-    /// killed mid-write. Call it before the first write, never while one may be under way.
+    /// Removes the temporary files that writes of `name` left behind when their program was
+    /// killed mid-write: those of processes that no longer run, and the unnamed ones of older
+    /// builds. A live writer's temporary, this process's or another's, stays.
     void removeTemporaries(const std::string& name) const;
 
     /// The full path for a file name, or nothing if the name is not a plain file name.

@@ -68,6 +68,13 @@ void parseJsonWith(std::string_view text, Sax& sax, int maxDepth) {
 /// whole was).
 std::string printable(std::string_view text, std::size_t maxBytes = 160);
 
+/// `text` with each NUL written as \x00, for an exception's message, which would end at the
+/// first NUL: names and keys quoted from a file may hold one.
+inline std::string withNulEscaped(std::string text) {
+    for (std::size_t at = 0; (at = text.find('\0', at)) != std::string::npos;) text.replace(at, 1, "\\x00");
+    return text;
+}
+
 /// A JSON value for an error message: short, on one line.
 std::string brief(const nlohmann::json& value, std::size_t maxBytes = 120);
 

@@ -1,5 +1,6 @@
 #include "runner/HeadlessRunner.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include "Describe.h"
 #include "Engine.h"
 #include "Registry.h"
+#include "SaveWriter.h"
 #include "Untrusted.h"
 #include "game/ClassList.h"
 #include "runner/InputScript.h"
@@ -261,6 +263,62 @@ int ScriptPlayer::playFrame(Engine& engine, uint64_t frame, double dt, std::ostr
     return 0;
 }
 
+bool finishSaves(Engine& engine) {
+    const auto unwritten = engine.saveWriter().finish();
+    for (const SaveWriter::Unwritten& u : unwritten)
+        engine.log().write("save: cannot write " + u.name +
+                           " at the end of the run, the previous save is kept: " + u.error);
+    return unwritten.empty();
+}
+
+namespace {
+
+// The signal that asked the run to stop, 0 while none has. A signal handler can reach nothing
+// but a flag of this type with static storage: it is the one piece of state kept outside the
+// engine, written by the handler and read by the frame loop.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStopSignal(int signal) { stopSignal = signal; }
+
+// SIGTERM and SIGINT, for one run, end it as its last frame does; the handlers that were
+// there before come back when the run ends, or as soon as a signal came, so that a second one
+// stops the program at once.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction on {};
+        on.sa_handler = onStopSignal;
+        sigemptyset(&on.sa_mask);
+        on.sa_flags = SA_RESTART;
+        ::sigaction(SIGTERM, &on, &oldTerm_);
+        ::sigaction(SIGINT, &on, &oldInt_);
+    }
+    ~StopSignals() { restore(); }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    /// The signal that came, or 0; once one has, the old handlers are back.
+    int caught() {
+        const int s = stopSignal;
+        if (s != 0) restore();
+        return s;
+    }
+
+private:
+    void restore() {
+        if (restored_) return;
+        restored_ = true;
+        ::sigaction(SIGTERM, &oldTerm_, nullptr);
+        ::sigaction(SIGINT, &oldInt_, nullptr);
+    }
+    struct sigaction oldTerm_ = {};
+    struct sigaction oldInt_ = {};
+    bool restored_ = false;
+};
+
+}  // namespace
+
 int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err) {
     Registry registry;
     registerAllClasses(registry);
@@ -273,6 +331,7 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     if (!options.inputFile.empty() && !readInputScript(options.inputFile, events, err)) return 2;
     ScriptPlayer script(std::move(events), options.inputFile);
 
+    StopSignals signals;
     EngineOptions eo;
     eo.dataDir = options.dataDir;
     eo.saveDir = options.saveDir.empty() ? defaultSaveDir() : options.saveDir;
@@ -290,10 +349,21 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     }
 
     constexpr double kFrame = 1.0 / 60.0;
-    for (uint64_t frame = 0; frame < options.frames; ++frame)
-        if (const int status = script.playFrame(engine, frame, kFrame, out, err)) return status;
-    if (options.dumpState) out << dumpState(engine).dump() << '\n';
-    return 0;
+    int status = 0;
+    for (uint64_t frame = 0; frame < options.frames; ++frame) {
+        if (const int signal = signals.caught()) {
+            engine.log().write("run: " + std::string(signal == SIGINT ? "SIGINT" : "SIGTERM") + " after frame " +
+                               std::to_string(frame) + "; the run ends here");
+            status = 128 + signal;
+            break;
+        }
+        if ((status = script.playFrame(engine, frame, kFrame, out, err))) break;
+    }
+    // What the run handed to the disk is there before it reports: a last save that failed is
+    // said, and a run that would have ended well ends with its own status.
+    if (!finishSaves(engine) && status == 0) status = 5;
+    if (options.dumpState && (status == 0 || status == 5 || status > 128)) out << dumpState(engine).dump() << '\n';
+    return status;
 }
 
 }  // namespace umbral

@@ -20,8 +20,8 @@ class Registry;
 
 struct RunOptions {
     std::string dataDir = "data";
-    std::string saveDir;  // empty: a folder of the game under the user's data folder
-    std::string scene;    // empty: the launch scene of <data>/game.json
+    std::string saveDir;                 // empty: a folder of the game under the user's data folder
+    std::string scene;                   // empty: the launch scene of <data>/game.json
     std::vector<std::string> sceneDirs;  // looked in before <data>/scenes (test fixtures)
     uint64_t frames = 600;
     uint64_t seed = 0;
@@ -32,8 +32,14 @@ struct RunOptions {
 };
 
 /// Exit codes: 0 done, 1 bad scene data, 2 bad input script or command line, 4 an `expect`
-/// line of the script did not hold.
+/// line of the script did not hold, 5 done but the last save did not reach the disk, 128 + N
+/// ended early by signal N (SIGTERM or SIGINT: the run ends as its last frame would, the last
+/// record written).
 int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+/// The end of a run: waits for the save writes still under way and logs each file whose last
+/// record did not reach the disk. False when one did not.
+bool finishSaves(Engine& engine);
 
 /// {"components":[{"type", "fields":[{"name","type"}], "methods":[{"name","text"}]}]}
 nlohmann::json listComponents(const Registry& registry);

@@ -27,11 +27,15 @@
 #include <string>
 #include <vector>
 
+#include "Untrusted.h"
+
 namespace umbral {
 
+/// A tester's mistake in a script, naming the file and the line (a NUL quoted from the line
+/// written as \x00, so that the message goes on past it).
 class ScriptError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ScriptError(const std::string& what) : std::runtime_error(withNulEscaped(what)) {}
 };
 
 /// An `expect` line that did not hold: the replay went somewhere else (exit status 4).

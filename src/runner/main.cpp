@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", w.screenshot, "Window: write a PNG of the window after the last frame");
     app.add_option("--screenshot-at", w.screenshotAt,
                    "Window: write the screenshot after each of these frames instead (FILE's %d: the frame)")
-        ->delimiter(',');
+        ->delimiter(',')
+        ->check(kCount);
     app.add_option("--bench-frames", w.benchFrames, "Window: run N frames and print frame-time percentiles")
         ->check(kCount);
     app.add_option("--events", w.events, "Window: keyboard and controller input played from a file");

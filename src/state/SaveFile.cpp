@@ -358,6 +358,21 @@ std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& erro
     return record;
 }
 
+std::string csharpDataSave() {
+    std::string cs =
+        "// The save record as the runtime's binary formatter sees it: made by `savetool csharp` from\n"
+        "// src/state/DataSave.h, where the members are declared.\n"
+        "using System;\n\n[Serializable]\npublic class DataSave {\n";
+    const DataSave fresh;
+    DataSave::forEachMember(fresh, [&](const char* name, const auto& member) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, bool>)
+            cs += std::string("    public bool ") + name + (member ? " = true" : "") + ";\n";
+        else
+            cs += std::string("    public int ") + name + (member ? " = " + std::to_string(member) : "") + ";\n";
+    });
+    return cs + "}\n";
+}
+
 SaveStore::SaveStore(Storage& storage, Log& log, std::string fileName, SaveWriter* writer)
     : storage_(storage), log_(log), fileName_(std::move(fileName)), writer_(writer) {
     // Before this store's first write: what a killed run left half-written goes.

@@ -21,6 +21,10 @@ inline constexpr std::size_t kMaxSaveFileBytes = 64u << 10;
 std::string encodeDataSave(const DataSave& record);
 /// The record from bytes; nothing (and `error` says why, naming the place) when damaged.
 std::optional<DataSave> decodeDataSave(std::string_view bytes, std::string& error);
+/// The record as a C# class that the runtime's binary formatter reads and writes as these
+/// files: the same members, in the same order, with the same fresh values. The
+/// interoperability test and the save benchmark's reference compile it (`savetool csharp`).
+std::string csharpDataSave();
 
 /// The save file in the persistent data folder: atomic writes, identical bytes skipped.
 /// With a writer, the writes happen on its thread and save() returns at once: a failure is

@@ -105,70 +105,9 @@ constexpr std::array<std::string_view, 6> kNoPlayTime{"Scena_Ghost", "Scena_Menu
 // differently from the game state, so nothing may go by position).
 template <class To, class From>
 void copySaved(To& to, const From& from) {
-    to.InicioJuego = from.InicioJuego;
-    to.Espanol = from.Espanol;
-    to.Ingles = from.Ingles;
-    to.Portugues = from.Portugues;
-    to.Extras = from.Extras;
-    to.Coleccionable_1 = from.Coleccionable_1;
-    to.Coleccionable_2 = from.Coleccionable_2;
-    to.Coleccionable_3 = from.Coleccionable_3;
-    to.numeroColeccionables = from.numeroColeccionables;
-    to.ghost_Obtenido = from.ghost_Obtenido;
-    to.ghost_ON = from.ghost_ON;
-    to.numeroMuertesBici = from.numeroMuertesBici;
-    to.numeroMuertesEd = from.numeroMuertesEd;
-    to.numeroMuertesGusano = from.numeroMuertesGusano;
-    to.numeroMuertesNave = from.numeroMuertesNave;
-    to.numeroMuertesPronch = from.numeroMuertesPronch;
-    to.horas = from.horas;
-    to.minutos = from.minutos;
-    to.segundos = from.segundos;
-    to.scena_1 = from.scena_1;
-    to.scena_2 = from.scena_2;
-    to.scena_3 = from.scena_3;
-    to.scena_4 = from.scena_4;
-    to.scena_4y5 = from.scena_4y5;
-    to.scena_5 = from.scena_5;
-    to.scena_5_1 = from.scena_5_1;
-    to.scena_5_2_1 = from.scena_5_2_1;
-    to.scena_5_2_2 = from.scena_5_2_2;
-    to.scena_5_2_3 = from.scena_5_2_3;
-    to.scena_5_2_4 = from.scena_5_2_4;
-    to.scena_5_2_5 = from.scena_5_2_5;
-    to.scena_5_2_6 = from.scena_5_2_6;
-    to.scena_5_3 = from.scena_5_3;
-    to.scena_5_4 = from.scena_5_4;
-    to.scena_5_6 = from.scena_5_6;
-    to.scena_5_7 = from.scena_5_7;
-    to.scena_5_8 = from.scena_5_8;
-    to.scena_5_10 = from.scena_5_10;
-    to.scena_5_11 = from.scena_5_11;
-    to.scena_5_12 = from.scena_5_12;
-    to.scena_5_14 = from.scena_5_14;
-    to.scena_5_15 = from.scena_5_15;
-    to.scena_5_17 = from.scena_5_17;
-    to.scena_6 = from.scena_6;
-    to.scena_7 = from.scena_7;
-    to.scena_7y8 = from.scena_7y8;
-    to.scena_8 = from.scena_8;
-    to.scena_9 = from.scena_9;
-    to.scena_11 = from.scena_11;
-    to.scena_11y12 = from.scena_11y12;
-    to.scena_12 = from.scena_12;
-    to.scena_14 = from.scena_14;
-    to.scena_15 = from.scena_15;
-    to.scena_16 = from.scena_16;
-    to.scena_17 = from.scena_17;
-    to.scena_19 = from.scena_19;
-    to.scena_Alternative_1 = from.scena_Alternative_1;
-    to.scena_Alternative_0_1 = from.scena_Alternative_0_1;
-    to.scena_20 = from.scena_20;
-    to.scena_14_copia = from.scena_14_copia;
-    to.scena_14y15 = from.scena_14y15;
-    to.final_0 = from.final_0;
-    to.final_1 = from.final_1;
-    to.final_2 = from.final_2;
+#define UMBRAL_COPY_SAVED(type, name, fresh) to.name = from.name;
+    UMBRAL_SAVED_FIELDS(UMBRAL_COPY_SAVED)
+#undef UMBRAL_COPY_SAVED
 }
 
 }  // namespace

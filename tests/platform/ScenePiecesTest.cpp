@@ -117,6 +117,53 @@ TEST_P(PieceErrors, NameTheSceneThePieceAndThePlace) {
     EXPECT_EQ(g.engine().objectCount(), 0u);
 }
 
+// What the includes of one scene add up to: the bytes of the piece files, once for each time
+// they are included (nested ones too, cached or not), and the number of includes. A real
+// scene comes to some 200 KB and 50 includes.
+TEST(ScenePieces, IncludesAreBoundedInBytesAndInCount) {
+    TempDir data;
+    const size_t quarter = 16u << 18;  // a quarter of the bytes allowed
+    std::string big = R"({"objects": [{"name": "B"}], "description": ")";
+    big += std::string(quarter - big.size() - 3, 'x') + "\"}\n";
+    ASSERT_EQ(big.size(), quarter);
+    data.write("pieces/Big.json", big);
+    data.write("pieces/TwoBig.json", R"({"objects": [{"piece": "Big"}, {"piece": "Big", "name": "C"}]})");
+    data.write("pieces/Small.json", R"({"objects": [{"name": "S"}]})");
+    auto scene = [](const std::string& piece, int times) {
+        std::string s = R"({"objects": [)";
+        for (int i = 0; i < times; ++i)
+            s += std::string(i ? "," : "") + R"({"piece": ")" + piece + R"(", "name": "N)" + std::to_string(i) + "\"}";
+        return s + "]}";
+    };
+    const struct Case {
+        const char* what;
+        std::string scene;
+        const char* error;  // "" when it loads
+    } cases[] = {
+        {"exactly the bytes allowed", scene("Big", 4), ""},
+        {"a small one more", scene("Big", 4).replace(13, 0, R"({"piece": "Small"},)"), "piece 'Big': the pieces"},
+        {"a fifth big include", scene("Big", 5), "piece 'Big': the pieces included add up to more than 16777216"},
+        {"big ones inside a cached piece",
+         scene("Big", 1).replace(13, 0, R"({"piece": "TwoBig"}, {"piece": "TwoBig"},)"),
+         "the pieces included add up to more than 16777216 bytes"},
+        {"the most includes allowed", scene("Small", 4096), ""},
+        {"one include more", scene("Small", 4097), "more than 4096 piece includes in one scene"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestGame g("", 0, registerProbe, data.path());
+        try {
+            g.engine().loadSceneText("Many", c.scene, "scenes/Many.json");
+            EXPECT_STREQ(c.error, "") << "loaded";
+        } catch (const LoadError& e) {
+            EXPECT_NE(*c.error, '\0') << e.what();
+            if (*c.error) {
+                EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PieceErrors,
     ::testing::Values(
@@ -174,6 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInclude{"ChildrenOnTheInclude",
                    R"({"objects": [{"piece": "Lamp", "zzz": 1, "children": []}]})",
                    {"unknown key 'children' on the include at objects[0]"}},
+        // The name goes on into the message past the NUL, escaped.
+        BadInclude{"NulInThePieceName",
+                   "{\"objects\": [{\"piece\": \"Lamp\\u0000Rest\"}]}",
+                   {"piece 'Lamp\\x00Rest'", "refused piece name"}},
+        BadInclude{"NulInAKeyOfTheInclude",
+                   "{\"objects\": [{\"piece\": \"Lamp\", \"na\\u0000me\": 1}]}",
+                   {"unknown key 'na\\x00me' on the include"}},
         BadInclude{"ReservedKeyInAScene",
                    "{\"objects\": [{\"name\": \"A\", \"\\u0001piece\": \"x\"}]}",
                    {"objects[0]", "unknown key"}}),

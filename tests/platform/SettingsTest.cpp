@@ -2,7 +2,9 @@
 // written whole, and that the save file is never touched by any of it.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -52,16 +54,22 @@ TEST(Settings, ADamagedFileGivesDefaultsForWhatCannotBeReadAndTheSaveIsUntouched
     SettingsValues clamped;
     clamped.musicVolume = 1.0f;
     clamped.effectsVolume = 0.0f;
+    SettingsValues silent;
+    silent.effectsVolume = 0.0f;
     const Case cases[] = {
-        {"cut short", R"({"musicVolume": 0.3, "effec)", {}, "byte"},
+        {"cut short", R"({"musicVolume": 0.3, "effec)", {}, "line 1, column"},
         {"not an object", "[1, 2, 3]", {}, "not a JSON object"},
-        {"empty", "", {}, "not JSON"},
-        {"binary", std::string("\x00\xff\xfe", 3), {}, "not JSON"},
+        {"empty", "", {}, "cannot be read"},
+        {"binary", std::string("\x00\xff\xfe", 3), {}, "cannot be read"},
         {"one bad key", R"({"musicVolume": 0.3, "effectsVolume": "loud"})", quiet, "\"effectsVolume\""},
         {"bad size and flag", R"({"textSize": "huge", "showFps": 1})", {}, "\"textSize\""},
-        {"out of range", R"({"musicVolume": 7, "effectsVolume": -2})", clamped, ""},
+        {"out of range", R"({"musicVolume": 7, "effectsVolume": -2})", clamped, "\"musicVolume\": 7 is outside 0 to 1"},
+        // Past what a float holds: the nearer end, never "not finite, so full volume".
+        {"far below a float", R"({"effectsVolume": -1e39})", silent, "-1e+39 is outside 0 to 1; using 0"},
+        {"a number past any double", R"({"musicVolume": 0.3, "textSize": 1e400})", {}, "number overflow"},
         {"a later version's keys", R"({"textSize": "large", "showFps": true, "vibration": true})", large, ""},
         {"too big", std::string(Settings::kMaxFileBytes + 1, ' '), {}, "larger than"},
+        {"nested past the limit", std::string(5000, '[') + std::string(5000, ']'), {}, "nested deeper than"},
     };
     for (const Case& c : cases) {
         Folder f;
@@ -81,6 +89,55 @@ TEST(Settings, ADamagedFileGivesDefaultsForWhatCannotBeReadAndTheSaveIsUntouched
         EXPECT_EQ(readAll(f.file(Settings::kFile)), c.text) << c.what;
         EXPECT_EQ(readAll(f.file("Saved.dat")), save) << c.what;
     }
+}
+
+// A settings file that is not a file: read without waiting and without following it into a
+// device, with one line naming it; the defaults apply and a change cannot replace it.
+TEST(Settings, AFileThatIsNotAFileGivesTheDefaultsAndOneLine) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        const char* logSays;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, "a folder, not a file"},
+        {"a link to a device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "not a regular file"},
+        {"a link to nothing", [](const std::string& p) { std::filesystem::create_symlink("/nowhere/at/all", p); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        c.make(f.file(Settings::kFile));
+        Settings s(f.storage, f.log);
+        EXPECT_EQ(s.values(), SettingsValues{});
+        if (*c.logSays) {
+            ASSERT_EQ(f.log.lines().size(), 1u);
+            EXPECT_EQ(f.log.lines()[0].rfind(std::string(Settings::kFile) + ": cannot be read (", 0), 0u)
+                << f.log.lines()[0];
+            EXPECT_NE(f.log.lines()[0].find(c.logSays), std::string::npos) << f.log.lines()[0];
+        } else {
+            EXPECT_TRUE(f.log.lines().empty()) << "a missing file is the first start";
+        }
+    }
+}
+
+// Temporaries of writes that were killed go at the first read; a live writer's stays, be it
+// this process or another game on the same folder.
+TEST(Settings, StaleTemporariesGoAndALiveWritersStay) {
+    Folder f;
+    const std::string mine = std::string(Settings::kFile) + ".tmp." + std::to_string(::getpid()) + ".aaaaaa";
+    const std::string gone = std::string(Settings::kFile) + ".tmp.999999999.bbbbbb";  // past any process number
+    const std::string older = std::string(Settings::kFile) + ".tmp.cccccc";           // before writers were named
+    for (const std::string& n : {mine, gone, older}) f.dir.write(n, "half");
+    f.dir.write("Saved.dat.tmp.999999999.dddddd", "another file's");
+    Settings s(f.storage, f.log);
+    (void)s.values();
+    EXPECT_TRUE(std::filesystem::exists(f.file(mine)));
+    EXPECT_FALSE(std::filesystem::exists(f.file(gone)));
+    EXPECT_FALSE(std::filesystem::exists(f.file(older)));
+    EXPECT_TRUE(std::filesystem::exists(f.file("Saved.dat.tmp.999999999.dddddd")));
 }
 
 TEST(Settings, AChangeIsWrittenWholeReadBackAndLeavesOnlyTheTwoFiles) {

@@ -1,6 +1,6 @@
 // The save file against a second implementation of its format: the runtime binary formatter
 // under mono reads the files we write, and we read the files it writes. The small C# helper
-// beside this test is compiled at test time.
+// beside this test is compiled at test time, with the C# record made from ours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,8 +43,10 @@ protected:
         if (run("command -v mono && command -v mcs").status != 0)
             GTEST_SKIP() << "mono and mcs are not installed: the interoperability check did not run";
         exe_ = dir_.path() + "/SaveInterop.exe";
+        // The C# record is made from the one the game declares, so the two cannot drift apart.
+        const std::string record = dir_.write("DataSave.cs", csharpDataSave());
         const std::string interop = UMBRAL_SOURCE_DIR "/tests/state/interop/";
-        const Outcome c = run("mcs -nologo -out:" + exe_ + " " + interop + "SaveInterop.cs " + interop + "DataSave.cs");
+        const Outcome c = run("mcs -nologo -out:" + exe_ + " " + interop + "SaveInterop.cs " + record);
         ASSERT_EQ(c.status, 0) << c.out;
     }
     std::string helper(const std::string& args) const { return "mono " + exe_ + " " + args; }

@@ -2,6 +2,8 @@
 //   savetool dump FILE    prints the record's members as one JSON object, in record order
 //   savetool write FILE   reads such an object on standard input (missing members keep the
 //                         values of a fresh record) and writes the file the way the game does
+//   savetool csharp       prints the record as a C# class for the runtime's formatter (the
+//                         interoperability test and bench/save_reference.cs compile it)
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -104,7 +106,12 @@ int main(int argc, char** argv) {
     auto* writeCmd = app.add_subcommand(
         "write", "Write the save file from a JSON object on standard input (missing members keep their defaults)");
     writeCmd->add_option("FILE", file, "the save file")->required();
+    auto* csharpCmd = app.add_subcommand("csharp", "Print the record as a C# class for the runtime's binary formatter");
     CLI11_PARSE(app, argc, argv);
     if (dumpCmd->parsed()) return dump(file);
+    if (csharpCmd->parsed()) {
+        std::cout << umbral::csharpDataSave();
+        return 0;
+    }
     return write(file);
 }
