@@ -220,7 +220,13 @@ void Controls::activate(Engine& engine, const view::Frame& frame) {
 
 void Controls::back(Engine& engine, const view::Frame& frame) {
     const ObjectRef b = backButton(frame);
-    tap(engine, b.isNone() ? findButton(frame, "BotonPausa") : b);
+    if (!b.isNone()) return tap(engine, b);
+    // Pause only when its button shows: tapped under a fade's cover, it would stop the game's
+    // clock, and with it the fade and the scene load that lifts the cover, for good.
+    const ObjectRef pause = findButton(frame, "BotonPausa");
+    const std::vector<view::HitArea> all = focusable(frame);
+    if (std::any_of(all.begin(), all.end(), [&](const view::HitArea& h) { return h.object == pause; }))
+        tap(engine, pause);
 }
 
 void Controls::hold(Engine& engine, const view::Frame& frame, const std::string& source, const char* method) {

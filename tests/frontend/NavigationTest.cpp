@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Harness.h"
+#include "state/SaveFile.h"
 
 namespace umbral::test {
 namespace {
@@ -158,6 +159,45 @@ TEST(Navigation, AControllerPlugsInPausesWalksThroughThePauseMenuAndTheBagAndUnp
     EXPECT_EQ(focusAt(p, 246), "") << "B did not close the pause menu";
     expectReachesAll(p, 340, 354, {"Canvas/PanelInventory/CerrarBolso"}, "bag");
     EXPECT_EQ(focusAt(p, 440), "") << "Y did not close the bag";
+}
+
+// The scene a run ended in, from its last report (--dump-state).
+std::string lastScene(const Played& p) {
+    for (auto it = p.lines.rbegin(); it != p.lines.rend(); ++it)
+        if (it->contains("scene")) return (*it)["scene"];
+    return "(no dump)";
+}
+
+// Escape and Start pressed all through the black fades (New game, Continue, and the fade a
+// scene opens under) must never pause the game behind the cover: the fade and its scene load
+// go on, and the game answers afterwards.
+TEST(Navigation, BackPressedDuringAFadeNeverFreezesTheGame) {
+    TempDir dir;
+    const std::string save = chosenLanguage(dir);
+    std::string presses = "5 pad plug\n21 key return\n";
+    for (int f = 30; f < 300; f += 30) presses += std::to_string(f) + (f % 60 ? " key escape\n" : " pad start\n");
+    const Played fresh = playEvents(dir, save, "--frames 330 --dump-state", presses);
+    ASSERT_EQ(fresh.code, 0) << fresh.err;
+    EXPECT_EQ(lastScene(fresh), "Scena_0.0.1") << "New game froze under its fade";
+
+    // Continue to Scena_1, pressing back through the menu's fade and the scene's opening one.
+    DataSave record;
+    record.InicioJuego = true;
+    record.Ingles = true;
+    record.scena_1 = true;
+    dir.write("saved/Saved.dat", encodeDataSave(record));
+    std::string ev = "15 key tab\n16 focus\n17 key return\n";
+    for (int f = 20; f < 420; f += 20) ev += std::to_string(f) + (f % 40 ? " key escape\n" : " pad start\n");
+    ev += "430 dump Boy\n431 keydown right\n470 keyup right\n471 dump Boy\n";
+    const Played resumed = playEvents(dir, dir.path() + "/saved", "--frames 475 --dump-state", "5 pad plug\n" + ev);
+    ASSERT_EQ(resumed.code, 0) << resumed.err;
+    EXPECT_EQ(focusAt(resumed, 16), "MenuCanvas/Botones/ContinuarPartida");
+    EXPECT_EQ(lastScene(resumed), "Scena_1") << "Continue froze under its fade";
+    std::vector<float> x;
+    for (const auto& l : resumed.lines)
+        if (l.contains("path") && l["path"] == "Boy" && l.contains("position")) x.push_back(l["position"][0]);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_GT(x[1], x[0] + 0.2f) << "the game does not answer after the fades";
 }
 
 TEST(Navigation, ABrokenEventFileIsRefusedWithItsLine) {
