@@ -486,6 +486,7 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
             renderer.preparePictures(view::picturesOf(engine));
         }
         view::build(engine, shown);
+        controls.settle(engine, shown);
         controls.decorate(shown);
         if (const bool want = engine.settings().values().fullScreen; want != fullScreen) {
             SDL_SetWindowFullscreen(lib.window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -161,6 +161,14 @@ TEST(Navigation, AControllerPlugsInPausesWalksThroughThePauseMenuAndTheBagAndUnp
     EXPECT_EQ(focusAt(p, 440), "") << "Y did not close the bag";
 }
 
+// The boy's x at each of his dumps.
+std::vector<float> boyX(const Played& p) {
+    std::vector<float> x;
+    for (const auto& l : p.lines)
+        if (l.contains("path") && l["path"] == "Boy" && l.contains("position")) x.push_back(l["position"][0]);
+    return x;
+}
+
 // The scene a run ended in, from its last report (--dump-state).
 std::string lastScene(const Played& p) {
     for (auto it = p.lines.rbegin(); it != p.lines.rend(); ++it)
@@ -193,11 +201,51 @@ TEST(Navigation, BackPressedDuringAFadeNeverFreezesTheGame) {
     ASSERT_EQ(resumed.code, 0) << resumed.err;
     EXPECT_EQ(focusAt(resumed, 16), "MenuCanvas/Botones/ContinuarPartida");
     EXPECT_EQ(lastScene(resumed), "Scena_1") << "Continue froze under its fade";
-    std::vector<float> x;
-    for (const auto& l : resumed.lines)
-        if (l.contains("path") && l["path"] == "Boy" && l.contains("position")) x.push_back(l["position"][0]);
+    const std::vector<float> x = boyX(resumed);
     ASSERT_EQ(x.size(), 2u);
     EXPECT_GT(x[1], x[0] + 0.2f) << "the game does not answer after the fades";
+}
+
+// Scena_0.0.1 with the keyboard: the left arrow held down before the walk buttons show (they
+// come after the opening) walks the boy as soon as they do; the take-or-leave panel opens with
+// the focus on "Take", so Enter takes the key; Tab goes round the open bag and never out of it.
+TEST(Navigation, AHeldArrowTheTakePanelAndTheOpenBagKeepTheKeyboardUseful) {
+    TempDir dir;
+    const std::string save = chosenLanguage(dir);
+    std::string ev = "5 pad plug\n200 dump Boy\n200 keydown left\n340 keyup left\n350 dump Boy\n";
+    ev += "390 key return\n440 key return\n490 key return\n505 focus\n506 key return\n520 dump Canvas/PanelOpciones\n";
+    ev += "560 pad x\n640 buttons\n" + steps(641, 5, "key tab") + "660 key escape\n";
+    const Played p = playEvents(dir, save, "--scene Scena_0.0.1 --frames 665", ev);
+    ASSERT_EQ(p.code, 0) << p.err;
+    const std::vector<float> x = boyX(p);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_LT(x[1], x[0] - 0.6f) << "the arrow held before the walk buttons showed was ignored";
+    EXPECT_EQ(focusAt(p, 505), "Canvas/PanelOpciones/Tomar");
+    bool panelShut = false;
+    for (const auto& l : p.lines)
+        if (l.contains("path") && l["path"] == "Canvas/PanelOpciones") panelShut = !l["active"].get<bool>();
+    EXPECT_TRUE(panelShut) << "Enter did not answer the take-or-leave panel";
+    expectReachesAll(p, 640, 650, {"Canvas/PanelInventory/CerrarBolso", "Canvas/PanelInventory/Slot0/BotonLlave"},
+                     "bag");
+    for (const std::string& b : focused(between(p, 641, 650)))
+        EXPECT_EQ(b.rfind("Canvas/PanelInventory/", 0), 0u) << "Tab left the open bag for " << b;
+}
+
+// The right arrow held through the pause menu: the boy stands while paused and walks on after
+// it while the arrow is still down; let go during the pause, he stays where he was.
+TEST(Navigation, AHeldArrowAcrossThePause) {
+    TempDir dir;
+    const std::string save = chosenLanguage(dir);
+    std::string ev = "141 keydown right\n171 key escape\n172 dump Boy\n200 dump Boy\n201 key escape\n";
+    ev += "240 dump Boy\n241 keyup right\n242 dump Boy\n";
+    ev += "280 keydown right\n300 key escape\n320 keyup right\n330 key escape\n331 dump Boy\n360 dump Boy\n";
+    const Played p = playEvents(dir, save, "--scene Scena_1 --frames 365", ev);
+    ASSERT_EQ(p.code, 0) << p.err;
+    const std::vector<float> x = boyX(p);
+    ASSERT_EQ(x.size(), 6u);
+    EXPECT_FLOAT_EQ(x[1], x[0]) << "the boy walked in the pause";
+    EXPECT_GT(x[2], x[1] + 0.2f) << "the arrow still held after the pause did not walk";
+    EXPECT_FLOAT_EQ(x[5], x[4]) << "the arrow let go in the pause still walks";
 }
 
 TEST(Navigation, ABrokenEventFileIsRefusedWithItsLine) {
