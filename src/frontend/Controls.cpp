@@ -463,6 +463,10 @@ void Controls::decorate(view::Frame& frame) {
         // In a menu the focus always shows somewhere; in play only once the player Tabbed.
         focus_ = menu ? defaultFocus(frame, all) : ObjectRef{};
         if (!menu) focusInPlay_ = false;
+    } else if (!menu && !focusInPlay_) {
+        // Back in play (a blocker or a panel went away): a focus the player never Tabbed to
+        // is dropped, so Enter goes on meaning "talk" and not the button that kept it.
+        focus_ = {};
     }
     const Color shade{0.0f, 0.0f, 0.05f, 0.35f};
     auto press = [&](const ObjectRef& o) {

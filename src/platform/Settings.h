@@ -1,5 +1,5 @@
-// The player's settings: music and effects volume, text size, the frame-rate overlay and full
-// screen on the desktop. They live in "Settings.json" in the persistent data folder, beside the
+// The player's settings: music and effects volume, text size, the frame-rate overlay, full
+// screen on the desktop, and how conversations type out (text speed, a tap finishing the line). They live in "Settings.json" in the persistent data folder, beside the
 // save and never inside it, and are read the first time they are asked for. A missing file
 // gives the defaults; a damaged one gives the defaults for what cannot be read, says so in the
 // log, and is only replaced when the player changes something. Every change is written at once
@@ -17,6 +17,8 @@ class Storage;
 class Log;
 
 enum class TextSize { Small, Normal, Large };
+/// How fast a conversation types its sentences: half, as written, three times, all at once.
+enum class TextSpeed { Slow, Normal, Fast, Instant };
 
 struct SettingsValues {
     float musicVolume = 0.8f;  // 0..1
@@ -24,6 +26,8 @@ struct SettingsValues {
     TextSize textSize = TextSize::Normal;
     bool showFps = false;
     bool fullScreen = false;
+    TextSpeed textSpeed = TextSpeed::Normal;
+    bool tapFinishesLine = false;  // a tap while a line types shows it whole, the next one goes on
     bool operator==(const SettingsValues&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include "shell/DetectorScenas.h"
 #include "shell/DontDestroyScript.h"
 #include "shell/DontDestroyScript_2.h"
+#include "shell/HistorialDialogo.h"
 #include "shell/IdiomasInicio.h"
 #include "shell/MostrarFPS.h"
 #include "shell/PanelAjustes.h"
@@ -33,6 +34,7 @@ void registerShellClasses(Registry& r) {
     r.add<Pausa>();
     r.add<MostrarFPS>();
     r.add<PanelAjustes>();
+    r.add<HistorialDialogo>();
     r.add<appreview>();
 }
 

@@ -24,12 +24,18 @@ struct Words {
     const char* small;
     const char* normal;
     const char* large;
+    const char* speed;
+    const char* speeds[4];  // slow, normal, fast, instant
+    const char* tap;
 };
 
 constexpr Words kWords[] = {
-    {"Música", "Efectos", "Texto", "Mostrar FPS", "Pantalla completa", "Sí", "No", "pequeño", "normal", "grande"},
-    {"Music", "Effects", "Text", "Show FPS", "Full screen", "Yes", "No", "small", "normal", "large"},
-    {"Música", "Efeitos", "Texto", "Mostrar FPS", "Tela cheia", "Sim", "Não", "pequeno", "normal", "grande"},
+    {"Música", "Efectos", "Texto", "Mostrar FPS", "Pantalla completa", "Sí", "No", "pequeño", "normal", "grande",
+     "Velocidad del texto", {"lenta", "normal", "rápida", "al instante"}, "Un toque completa la frase"},
+    {"Music", "Effects", "Text", "Show FPS", "Full screen", "Yes", "No", "small", "normal", "large", "Text speed",
+     {"slow", "normal", "fast", "instant"}, "A tap finishes the line"},
+    {"Música", "Efeitos", "Texto", "Mostrar FPS", "Tela cheia", "Sim", "Não", "pequeno", "normal", "grande",
+     "Velocidade do texto", {"lenta", "normal", "rápida", "instantânea"}, "Um toque completa a frase"},
 };
 
 std::string percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100.0f))) + " %"; }
@@ -53,6 +59,8 @@ ClassInfo PanelAjustes::describe() {
         .field("TextoTamano", &PanelAjustes::TextoTamano)
         .field("TextoFPS", &PanelAjustes::TextoFPS)
         .field("TextoPantalla", &PanelAjustes::TextoPantalla)
+        .field("TextoVelocidad", &PanelAjustes::TextoVelocidad)
+        .field("TextoToque", &PanelAjustes::TextoToque)
         .field("Paso", &PanelAjustes::Paso)
         .method("SubirMusica", &PanelAjustes::SubirMusica)
         .method("BajarMusica", &PanelAjustes::BajarMusica)
@@ -61,6 +69,8 @@ ClassInfo PanelAjustes::describe() {
         .method("CambiarTamano", &PanelAjustes::CambiarTamano)
         .method("CambiarFPS", &PanelAjustes::CambiarFPS)
         .method("CambiarPantallaCompleta", &PanelAjustes::CambiarPantallaCompleta)
+        .method("CambiarVelocidad", &PanelAjustes::CambiarVelocidad)
+        .method("CambiarToque", &PanelAjustes::CambiarToque)
         .done();
 }
 
@@ -80,6 +90,8 @@ void PanelAjustes::onFrame() {
                                          : w.normal);
     show(TextoFPS, w.fps, s.showFps ? w.yes : w.no);
     show(TextoPantalla, w.full, s.fullScreen ? w.yes : w.no);
+    show(TextoVelocidad, w.speed, w.speeds[static_cast<int>(s.textSpeed)]);
+    show(TextoToque, w.tap, s.tapFinishesLine ? w.yes : w.no);
 }
 
 void PanelAjustes::SubirMusica() {
@@ -123,6 +135,18 @@ void PanelAjustes::CambiarFPS() {
 void PanelAjustes::CambiarPantallaCompleta() {
     SettingsValues s = engine().settings().values();
     s.fullScreen = !s.fullScreen;
+    engine().settings().set(s);
+}
+
+void PanelAjustes::CambiarVelocidad() {
+    SettingsValues s = engine().settings().values();
+    s.textSpeed = static_cast<TextSpeed>((static_cast<int>(s.textSpeed) + 1) % 4);
+    engine().settings().set(s);
+}
+
+void PanelAjustes::CambiarToque() {
+    SettingsValues s = engine().settings().values();
+    s.tapFinishesLine = !s.tapFinishesLine;
     engine().settings().set(s);
 }
 

@@ -20,6 +20,8 @@ public:
     Ref<TextLabel> TextoTamano;
     Ref<TextLabel> TextoFPS;
     Ref<TextLabel> TextoPantalla;
+    Ref<TextLabel> TextoVelocidad;  // the conversations' text speed
+    Ref<TextLabel> TextoToque;      // whether a tap finishes the line first
     float Paso = 0.1f;  // how much one press moves a volume
 
     void onStart() override;
@@ -32,6 +34,8 @@ public:
     void CambiarTamano();
     void CambiarFPS();
     void CambiarPantallaCompleta();
+    void CambiarVelocidad();
+    void CambiarToque();
 
 private:
     Ref<VerificarScene> verificarScene;
