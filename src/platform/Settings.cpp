@@ -149,12 +149,9 @@ SettingsValues Settings::parse(const std::string& text, std::string& problems) {
 std::string Settings::serialise(const SettingsValues& v) {
     // Volumes in whole percent, so the file reads as the panel shows them.
     auto pct = [](float f) { return std::round(static_cast<double>(f) * 100.0) / 100.0; };
-    json j = {{"musicVolume", pct(v.musicVolume)},
-              {"effectsVolume", pct(v.effectsVolume)},
-              {"textSize", sizeName(v.textSize)},
-              {"showFps", v.showFps},
-              {"fullScreen", v.fullScreen},
-              {"textSpeed", speedName(v.textSpeed)},
+    json j = {{"musicVolume", pct(v.musicVolume)},   {"effectsVolume", pct(v.effectsVolume)},
+              {"textSize", sizeName(v.textSize)},    {"showFps", v.showFps},
+              {"fullScreen", v.fullScreen},          {"textSpeed", speedName(v.textSpeed)},
               {"tapFinishesLine", v.tapFinishesLine}};
     return j.dump(2) + "\n";
 }

@@ -24,7 +24,7 @@ public:
 
     ObjectRef PanelHistorial;  // the page, shown instead of PanelSubPausa
     ObjectRef PanelSubPausa;
-    Ref<TextLabel> Texto;      // the lines of the page shown
+    Ref<TextLabel> Texto;       // the lines of the page shown
     ObjectRef BotonAnteriores;  // shown while older lines exist
     ObjectRef BotonRecientes;   // shown while newer lines exist
     Ref<SoundSource> AudioBoton;

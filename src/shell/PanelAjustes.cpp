@@ -30,12 +30,45 @@ struct Words {
 };
 
 constexpr Words kWords[] = {
-    {"Música", "Efectos", "Texto", "Mostrar FPS", "Pantalla completa", "Sí", "No", "pequeño", "normal", "grande",
-     "Velocidad del texto", {"lenta", "normal", "rápida", "al instante"}, "Un toque completa la frase"},
-    {"Music", "Effects", "Text", "Show FPS", "Full screen", "Yes", "No", "small", "normal", "large", "Text speed",
-     {"slow", "normal", "fast", "instant"}, "A tap finishes the line"},
-    {"Música", "Efeitos", "Texto", "Mostrar FPS", "Tela cheia", "Sim", "Não", "pequeno", "normal", "grande",
-     "Velocidade do texto", {"lenta", "normal", "rápida", "instantânea"}, "Um toque completa a frase"},
+    {"Música",
+     "Efectos",
+     "Texto",
+     "Mostrar FPS",
+     "Pantalla completa",
+     "Sí",
+     "No",
+     "pequeño",
+     "normal",
+     "grande",
+     "Velocidad del texto",
+     {"lenta", "normal", "rápida", "al instante"},
+     "Un toque completa la frase"},
+    {"Music",
+     "Effects",
+     "Text",
+     "Show FPS",
+     "Full screen",
+     "Yes",
+     "No",
+     "small",
+     "normal",
+     "large",
+     "Text speed",
+     {"slow", "normal", "fast", "instant"},
+     "A tap finishes the line"},
+    {"Música",
+     "Efeitos",
+     "Texto",
+     "Mostrar FPS",
+     "Tela cheia",
+     "Sim",
+     "Não",
+     "pequeno",
+     "normal",
+     "grande",
+     "Velocidade do texto",
+     {"lenta", "normal", "rápida", "instantânea"},
+     "Um toque completa a frase"},
 };
 
 std::string percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100.0f))) + " %"; }
@@ -136,6 +169,24 @@ void PanelAjustes::CambiarPantallaCompleta() {
     SettingsValues s = engine().settings().values();
     s.fullScreen = !s.fullScreen;
     engine().settings().set(s);
+}
+
+std::vector<std::pair<Ref<TextLabel>, std::string>> PanelAjustes::textosPosibles(int lang) const {
+    const Words& w = kWords[lang >= 0 && lang < 3 ? lang : En];
+    auto row = [](const char* name, const std::string& value) { return std::string(name) + ": " + value; };
+    std::vector<std::pair<Ref<TextLabel>, std::string>> out;
+    for (int v = 0; v <= 100; v += 10) {
+        out.emplace_back(TextoMusica, row(w.music, percent(static_cast<float>(v) / 100.0f)));
+        out.emplace_back(TextoEfectos, row(w.effects, percent(static_cast<float>(v) / 100.0f)));
+    }
+    for (const char* size : {w.small, w.normal, w.large}) out.emplace_back(TextoTamano, row(w.text, size));
+    for (const char* speed : w.speeds) out.emplace_back(TextoVelocidad, row(w.speed, speed));
+    for (const char* yesNo : {w.yes, w.no}) {
+        out.emplace_back(TextoFPS, row(w.fps, yesNo));
+        out.emplace_back(TextoPantalla, row(w.full, yesNo));
+        out.emplace_back(TextoToque, row(w.tap, yesNo));
+    }
+    return out;
 }
 
 void PanelAjustes::CambiarVelocidad() {

@@ -49,6 +49,9 @@ TEST(Settings, ADamagedFileGivesDefaultsForWhatCannotBeReadAndTheSaveIsUntouched
     SettingsValues large;
     large.textSize = TextSize::Large;
     large.showFps = true;
+    SettingsValues reading;
+    reading.textSpeed = TextSpeed::Instant;
+    reading.tapFinishesLine = true;
     SettingsValues clamped;
     clamped.musicVolume = 1.0f;
     clamped.effectsVolume = 0.0f;
@@ -61,6 +64,8 @@ TEST(Settings, ADamagedFileGivesDefaultsForWhatCannotBeReadAndTheSaveIsUntouched
         {"bad size and flag", R"({"textSize": "huge", "showFps": 1})", {}, "\"textSize\""},
         {"out of range", R"({"musicVolume": 7, "effectsVolume": -2})", clamped, ""},
         {"a later version's keys", R"({"textSize": "large", "showFps": true, "vibration": true})", large, ""},
+        {"the conversations' settings", R"({"textSpeed": "instant", "tapFinishesLine": true})", reading, ""},
+        {"bad speed and tap", R"({"textSpeed": "warp", "tapFinishesLine": "yes"})", {}, "\"textSpeed\""},
         {"too big", std::string(Settings::kMaxFileBytes + 1, ' '), {}, "larger than"},
     };
     for (const Case& c : cases) {
@@ -95,6 +100,8 @@ TEST(Settings, AChangeIsWrittenWholeReadBackAndLeavesOnlyTheTwoFiles) {
         v.effectsVolume = 2.0f;  // clamped
         v.textSize = TextSize::Small;
         v.fullScreen = true;
+        v.textSpeed = TextSpeed::Slow;
+        v.tapFinishesLine = true;
         ASSERT_TRUE(s.set(v));
         EXPECT_EQ(s.values().effectsVolume, 1.0f);
         EXPECT_EQ(s.textScale(), 0.85f);
@@ -103,6 +110,8 @@ TEST(Settings, AChangeIsWrittenWholeReadBackAndLeavesOnlyTheTwoFiles) {
     EXPECT_EQ(again.values().musicVolume, 0.5f);
     EXPECT_EQ(again.values().textSize, TextSize::Small);
     EXPECT_TRUE(again.values().fullScreen);
+    EXPECT_EQ(again.values().textSpeed, TextSpeed::Slow);
+    EXPECT_TRUE(again.values().tapFinishesLine);
     EXPECT_FALSE(again.values().showFps);
     EXPECT_EQ(readAll(f.file("Saved.dat")), save);
     std::vector<std::string> names;
