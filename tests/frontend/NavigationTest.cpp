@@ -129,8 +129,8 @@ TEST(Navigation, AControllerPlugsInPausesWalksThroughThePauseMenuAndTheBagAndUnp
     std::string ev = "140 dump Boy\n";
     ev += "141 keydown right\n150 focus\n171 keyup right\n172 dump Boy\n";  // in play the arrows walk
     ev += "180 pad plug\n185 pad start\n190 buttons\n" + steps(191, 4, "pad dpdown") + steps(199, 2, "pad dpup");
-    ev += "206 focus\n207 pad a\n212 buttons\n" + steps(213, 11, "pad dpdown");
-    ev += steps(235, 1, "pad dpright") + steps(237, 1, "pad dpdown");  // the volumes' + buttons
+    ev += "206 focus\n207 pad a\n212 buttons\n" + steps(213, 10, "pad dpdown");
+    ev += steps(233, 1, "pad dpright") + steps(235, 1, "pad dpdown");  // the volumes' + buttons
     ev += "240 pad b\n242 focus\n243 pad b\n246 focus\n";              // out of the options, out of the pause
     ev += "250 pad x\n340 buttons\n" + steps(341, 3, "pad dpright") + steps(347, 3, "pad dpleft") +
           "355 pad y\n440 focus\n";
