@@ -9,6 +9,7 @@
 #include "SoundSource.h"
 #include "TextLabel.h"
 #include "inventory/Inventory.h"
+#include "shell/HistorialDialogo.h"
 #include "state/VerificarScene.h"
 #include "world/PlayerMove.h"
 
@@ -145,6 +146,15 @@ void DialogoManager::onTriggerExit(const Contact& other) {
 
 void DialogoManager::StartDilogue() {
     if (quitarAlCargar) return;
+    // With "a tap finishes the line first", a press while a line is still typing shows it whole
+    // and goes no further. The conversations that move on by themselves are left alone.
+    if (engine().settings().values().tapFinishesLine && !DialogoNextSolo && dialogoBool && dialoguePanel.activeSelf() &&
+        !activeSentence.empty() && shownText() != activeSentence) {
+        setShownText(activeSentence);
+        flecha.setActive(true);
+        terminarFrase_ = true;
+        return;
+    }
     // Once DestroyButtonDialogo has removed the button the missing handle makes "show" a no-op
     // and the call goes on with the rest of its steps.
     botonInteractive.setActive(true);
@@ -222,6 +232,7 @@ void DialogoManager::DisplayNextSentence() {
         activeSentence = std::move(sentences.front());
         sentences.pop_front();
     }
+    if (!activeSentence.empty()) HistorialDialogo::anotar(engine(), objectRef(), numerito == 0, activeSentence);
     setShownText(activeSentence);
     stopAllRoutines();
     startRoutine(TypetheSentence(activeSentence));
@@ -229,14 +240,23 @@ void DialogoManager::DisplayNextSentence() {
 
 Routine DialogoManager::TypetheSentence(std::string sentence) {
     ++numerito;
+    terminarFrase_ = false;
     setShownText("");
+    // The player's text speed: slow waits twice as long after each character, fast types three
+    // characters a wait, instant the whole sentence at once.
+    const TextSpeed speed = engine().settings().values().textSpeed;
+    const double waitFactor = speed == TextSpeed::Slow ? 2.0 : 1.0;
+    const int perWait = speed == TextSpeed::Fast ? 3 : speed == TextSpeed::Instant ? 1 << 30 : 1;
     for (size_t i = 0; i < sentence.size();) {
-        // One character is one UTF-8 sequence, so an accented letter never shows half-written.
-        const size_t n = std::min(utf8Length(static_cast<unsigned char>(sentence[i])), sentence.size() - i);
-        setShownText(shown_ + sentence.substr(i, n));
-        i += n;
+        for (int k = 0; k < perWait && i < sentence.size(); ++k) {
+            // One character is one UTF-8 sequence, so an accented letter never shows half-written.
+            const size_t n = std::min(utf8Length(static_cast<unsigned char>(sentence[i])), sentence.size() - i);
+            setShownText(shown_ + sentence.substr(i, n));
+            i += n;
+        }
         flecha.setActive(shown_ == activeSentence);
-        co_await waitSeconds(static_cast<double>(typingSpeed) * engine().time().frameDelta());
+        co_await waitSeconds(waitFactor * static_cast<double>(typingSpeed) * engine().time().frameDelta());
+        if (terminarFrase_) break;  // a tap showed the whole line
     }
     co_await waitSeconds(tiempo);
     if (dialogoCerrarPorTiempo) CloseDialogue();

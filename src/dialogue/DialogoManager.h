@@ -135,6 +135,7 @@ private:
     bool colourWarned = false;    // a short colour list is logged once
     bool emptyWarned = false;     // so is an empty sentence list
     bool quitarAlCargar = false;  // deleteDialogoPrevio on a scene-ending close: deaf, gone at the load
+    bool terminarFrase_ = false;  // a tap showed the typing sentence whole: the typing stops
 };
 
 }  // namespace umbral

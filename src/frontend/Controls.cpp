@@ -36,10 +36,10 @@ std::string lowered(const std::string& s) {
 bool namedInteractive(const std::string& name) { return lowered(name).find("interact") != std::string::npos; }
 
 // Back and close buttons go by their names in the scenes ("Atras", "Volver", "Cerrar...",
-// "No", the notices' "Ok" and "Vale").
+// "No", the notices' "Ok" and "Vale", the take-or-leave panel's "Dejar").
 bool namedBack(const std::string& name) {
     const std::string n = lowered(name);
-    for (const char* exact : {"no", "ok", "vale", "back"})
+    for (const char* exact : {"no", "ok", "vale", "back", "dejar"})
         if (n == exact) return true;
     for (const char* prefix : {"atras", "volver", "cerrar", "close"})
         if (n.rfind(prefix, 0) == 0) return true;
@@ -113,6 +113,21 @@ std::vector<view::HitArea> Controls::focusable(const view::Frame& frame) {
     return out;
 }
 
+std::vector<view::HitArea> Controls::reachable(const view::Frame& frame) {
+    std::vector<view::HitArea> all = focusable(frame);
+    // An open panel keeps the focus among its own buttons: what shows around it (the bag's
+    // button, pause) belongs to the screen behind.
+    const SceneObject* back = backButton(frame).get();
+    const SceneObject* panel = back ? back->parent().get() : nullptr;
+    if (!panel) return all;
+    std::erase_if(all, [&](const view::HitArea& h) {
+        for (const SceneObject* o = h.object.get(); o; o = o->parent().get())
+            if (o == panel) return false;
+        return true;
+    });
+    return all;
+}
+
 ObjectRef Controls::backButton(const view::Frame& frame) {
     const std::vector<view::HitArea> all = focusable(frame);
     // The frontmost one: the panel on top.
@@ -145,7 +160,7 @@ void Controls::tap(Engine& engine, const ObjectRef& b) {
 }
 
 void Controls::navigate(const view::Frame& frame, Nav nav) {
-    const std::vector<view::HitArea> all = focusable(frame);
+    const std::vector<view::HitArea> all = reachable(frame);
     if (all.empty()) return;
     auto at = std::find_if(all.begin(), all.end(), [&](const view::HitArea& h) { return h.object == focus_; });
     if (at == all.end()) {
@@ -201,7 +216,7 @@ void Controls::navigate(const view::Frame& frame, Nav nav) {
 }
 
 void Controls::activate(Engine& engine, const view::Frame& frame) {
-    const std::vector<view::HitArea> all = focusable(frame);
+    const std::vector<view::HitArea> all = reachable(frame);
     const bool shown = std::any_of(all.begin(), all.end(), [&](const view::HitArea& h) { return h.object == focus_; });
     if (menuMode(frame)) {
         if (!shown) {
@@ -220,7 +235,13 @@ void Controls::activate(Engine& engine, const view::Frame& frame) {
 
 void Controls::back(Engine& engine, const view::Frame& frame) {
     const ObjectRef b = backButton(frame);
-    tap(engine, b.isNone() ? findButton(frame, "BotonPausa") : b);
+    if (!b.isNone()) return tap(engine, b);
+    // Pause only when its button shows: tapped under a fade's cover, it would stop the game's
+    // clock, and with it the fade and the scene load that lifts the cover, for good.
+    const ObjectRef pause = findButton(frame, "BotonPausa");
+    const std::vector<view::HitArea> all = focusable(frame);
+    if (std::any_of(all.begin(), all.end(), [&](const view::HitArea& h) { return h.object == pause; }))
+        tap(engine, pause);
 }
 
 void Controls::hold(Engine& engine, const view::Frame& frame, const std::string& source, const char* method) {
@@ -258,6 +279,7 @@ void Controls::pointerUp(Engine& engine, const view::Frame& frame, int64_t point
 
 void Controls::direction(Engine& engine, const view::Frame& frame, const std::string& source, const char* key, Nav nav,
                          const char* method) {
+    if (method) wanted_[source] = method;
     // The padlock, the bicycle and the shooter read the arrow keys themselves.
     if (key) {
         engine.input().press(key);
@@ -297,6 +319,7 @@ void Controls::keyRepeat(const view::Frame& frame, const std::string& key, bool 
 
 void Controls::keyUp(Engine& engine, const std::string& key) {
     if (key != "tab") engine.input().release(key);
+    wanted_.erase(key);
     letGo(engine, key);
 }
 
@@ -337,6 +360,7 @@ void Controls::padUp(Engine& engine, Pad button) {
                          : button == Pad::DpadDown  ? "pad-down"
                                                     : nullptr;
     if (!source) return;
+    wanted_.erase(source);
     letGo(engine, source);
     if (auto it = heldKeys_.find(source); it != heldKeys_.end()) {
         engine.input().release(it->second);
@@ -354,6 +378,7 @@ void Controls::padStick(Engine& engine, const view::Frame& frame, float x, float
                       const char* keyNeg, const char* keyPos, const char* heldNeg, const char* heldPos) {
         if (now == was) return;
         for (const std::string& s : {neg, pos}) {
+            wanted_.erase(s);
             letGo(engine, s);
             if (auto it = heldKeys_.find(s); it != heldKeys_.end()) {
                 engine.input().release(it->second);
@@ -373,7 +398,26 @@ void Controls::releaseAll(Engine& engine) {
     held_.clear();
     for (auto& [source, key] : heldKeys_) engine.input().release(key);
     heldKeys_.clear();
+    wanted_.clear();
     stickX_ = stickY_ = 0;
+}
+
+void Controls::settle(Engine& engine, const view::Frame& frame) {
+    const bool paused = engine.time().timeScale() == 0.0;
+    if (paused && !wasPaused_) {
+        // Whatever was held when the game paused lets go: a steering or walk button held on
+        // through the pause menu would still be held, unseen, when the game goes on.
+        for (auto& [source, b] : held_) engine.pointerRelease(b);
+        held_.clear();
+        for (auto& [pointer, b] : pointers_) engine.pointerRelease(b);
+        pointers_.clear();
+    }
+    wasPaused_ = paused;
+    if (paused || menuMode(frame)) return;
+    // A direction still held when the walk buttons show (after a fade, a conversation, the
+    // pause) walks at once, without being pressed again.
+    for (const auto& [source, method] : wanted_)
+        if (!held_.count(source)) hold(engine, frame, source, method.c_str());
 }
 
 void Controls::followPanels(const view::Frame& frame, const std::vector<view::HitArea>& all) {
@@ -412,13 +456,17 @@ void Controls::followPanels(const view::Frame& frame, const std::vector<view::Hi
 
 void Controls::decorate(view::Frame& frame) {
     const bool menu = menuMode(frame);
-    const std::vector<view::HitArea> all = focusable(frame);
+    const std::vector<view::HitArea> all = reachable(frame);
     followPanels(frame, all);
     const bool shown = std::any_of(all.begin(), all.end(), [&](const view::HitArea& h) { return h.object == focus_; });
     if (!shown) {
         // In a menu the focus always shows somewhere; in play only once the player Tabbed.
         focus_ = menu ? defaultFocus(frame, all) : ObjectRef{};
         if (!menu) focusInPlay_ = false;
+    } else if (!menu && !focusInPlay_) {
+        // Back in play (a blocker or a panel went away): a focus the player never Tabbed to
+        // is dropped, so Enter goes on meaning "talk" and not the button that kept it.
+        focus_ = {};
     }
     const Color shade{0.0f, 0.0f, 0.05f, 0.35f};
     auto press = [&](const ObjectRef& o) {

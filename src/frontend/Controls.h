@@ -47,6 +47,10 @@ public:
     /// Every held button lets go (a controller was unplugged, the window lost the focus).
     void releaseAll(Engine& engine);
 
+    /// After a frame is built, before decorate: lets go of every held button when the game has
+    /// just paused, and holds the walk buttons for the directions still held in play.
+    void settle(Engine& engine, const view::Frame& frame);
+
     /// After a frame is built: checks the focus against what shows and adds the looks of the
     /// focused and pressed buttons to the frame.
     void decorate(view::Frame& frame);
@@ -60,6 +64,9 @@ public:
     /// The buttons that can take the focus now, in reading order (rows top to bottom, then
     /// left to right), with where they are.
     static std::vector<view::HitArea> focusable(const view::Frame& frame);
+    /// The buttons the focus may move to: those of the open panel on top (the parent of its
+    /// back button) when one shows, else every focusable one.
+    static std::vector<view::HitArea> reachable(const view::Frame& frame);
     /// The button of the open panel that goes back or closes it, if one shows.
     static ObjectRef backButton(const view::Frame& frame);
 
@@ -77,6 +84,7 @@ private:
     std::map<int64_t, ObjectRef> pointers_;
     std::map<std::string, ObjectRef> held_;         // by key or controller source
     std::map<std::string, std::string> heldKeys_;   // a controller source holding an engine key
+    std::map<std::string, std::string> wanted_;     // directions held down now, by source: their walk method
     std::vector<std::pair<ObjectRef, int>> flash_;  // tapped buttons look pressed a few frames
     ObjectRef focus_;
     // The panels open one above another, each with the focus it took over, so closing one
@@ -88,6 +96,7 @@ private:
     std::vector<Panel> panels_;
     ObjectRef currentBack_;
     bool focusInPlay_ = false;     // the player Tabbed to a button while playing
+    bool wasPaused_ = false;       // the time scale was 0 at the last settle
     int stickX_ = 0, stickY_ = 0;  // -1, 0, 1 after the dead zone
 };
 

@@ -202,7 +202,7 @@ bool EventPlayer::before(uint64_t frame, const Engine& engine, const Controls& c
                 break;
             case LiveEvent::Verb::Buttons: {
                 nlohmann::json paths = nlohmann::json::array();
-                for (const view::HitArea& h : Controls::focusable(shown)) paths.push_back(pathOf(h.object.get()));
+                for (const view::HitArea& h : Controls::reachable(shown)) paths.push_back(pathOf(h.object.get()));
                 out << nlohmann::json{{"frame", frame}, {"buttons", paths}}.dump() << '\n';
                 break;
             }

@@ -523,6 +523,7 @@ bool Window::frame() {
         renderer.preparePictures(view::picturesOf(engine));
     }
     view::build(engine, s.shown);
+    s.controls.settle(engine, s.shown);
     s.controls.decorate(s.shown);
     if (const bool want = engine.settings().values().fullScreen; want != s.fullScreen) {
         SDL_SetWindowFullscreen(s.lib.window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

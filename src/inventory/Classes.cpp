@@ -3,6 +3,7 @@
 
 #include "Registry.h"
 // includes: inventory and item uses
+#include "inventory/AvisoTemporal.h"
 #include "inventory/CartaMedica.h"
 #include "inventory/ContadorCuadros.h"
 #include "inventory/EleccionCojerItem.h"
@@ -37,6 +38,7 @@ void registerInventoryClasses(Registry& r) {
     r.add<Pickup>();
     r.add<Spawn>();
     r.add<InvetoryScroll>();
+    r.add<AvisoTemporal>();
     r.add<EliminarItemScript>();
     r.add<EleccionCojerItem>();
     r.add<ContadorCuadros>();

@@ -26,7 +26,23 @@ const char* sizeName(TextSize s) {
     }
 }
 
+<<<<<<< HEAD
 // A value the program made itself (the panel's steps); the file's values are checked apart.
+=======
+const char* speedName(TextSpeed s) {
+    switch (s) {
+        case TextSpeed::Slow:
+            return "slow";
+        case TextSpeed::Fast:
+            return "fast";
+        case TextSpeed::Instant:
+            return "instant";
+        default:
+            return "normal";
+    }
+}
+
+>>>>>>> h23faults
 float clampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
 
 // A line about the file: "Settings.json: " and what. Built in steps, as g++ 12 takes the same
@@ -128,12 +144,24 @@ SettingsValues Settings::parse(const std::string& text, std::string& problems) {
                 v.textSize = TextSize::Large;
             else
                 complain(key, "\"small\", \"normal\" or \"large\"");
-        } else if (key == "showFps" || key == "fullScreen") {
+        } else if (key == "textSpeed") {
+            const std::string s = value.is_string() ? value.get<std::string>() : "";
+            if (s == "slow")
+                v.textSpeed = TextSpeed::Slow;
+            else if (s == "normal")
+                v.textSpeed = TextSpeed::Normal;
+            else if (s == "fast")
+                v.textSpeed = TextSpeed::Fast;
+            else if (s == "instant")
+                v.textSpeed = TextSpeed::Instant;
+            else
+                complain(key, "\"slow\", \"normal\", \"fast\" or \"instant\"");
+        } else if (key == "showFps" || key == "fullScreen" || key == "tapFinishesLine") {
             if (!value.is_boolean()) {
                 complain(key, "true or false");
                 continue;
             }
-            (key == "showFps" ? v.showFps : v.fullScreen) = value.get<bool>();
+            (key == "showFps" ? v.showFps : key == "fullScreen" ? v.fullScreen : v.tapFinishesLine) = value.get<bool>();
         }
         // Keys from a later version of the game are left alone.
     }
@@ -143,11 +171,10 @@ SettingsValues Settings::parse(const std::string& text, std::string& problems) {
 std::string Settings::serialise(const SettingsValues& v) {
     // Volumes in whole percent, so the file reads as the panel shows them.
     auto pct = [](float f) { return std::round(static_cast<double>(f) * 100.0) / 100.0; };
-    json j = {{"musicVolume", pct(v.musicVolume)},
-              {"effectsVolume", pct(v.effectsVolume)},
-              {"textSize", sizeName(v.textSize)},
-              {"showFps", v.showFps},
-              {"fullScreen", v.fullScreen}};
+    json j = {{"musicVolume", pct(v.musicVolume)},   {"effectsVolume", pct(v.effectsVolume)},
+              {"textSize", sizeName(v.textSize)},    {"showFps", v.showFps},
+              {"fullScreen", v.fullScreen},          {"textSpeed", speedName(v.textSpeed)},
+              {"tapFinishesLine", v.tapFinishesLine}};
     return j.dump(2) + "\n";
 }
 

@@ -1,3 +1,4 @@
+<<<<<<< HEAD
 // The player's settings: music and effects volume, text size, the frame-rate overlay and full
 // screen on the desktop. They live in "Settings.json" in the persistent data folder, beside the
 // save and never inside it, and are read the first time they are asked for. A missing file
@@ -5,6 +6,14 @@
 // gives the defaults for what cannot be read, clamps what is out of range, says so in one log
 // line naming the file, and is only replaced when the player changes something. Every change
 // is written at once with the storage's atomic write.
+=======
+// The player's settings: music and effects volume, text size, the frame-rate overlay, full
+// screen on the desktop, and how conversations type out (text speed, a tap finishing the line). They live in
+// "Settings.json" in the persistent data folder, beside the save and never inside it, and are read the first time they
+// are asked for. A missing file gives the defaults; a damaged one gives the defaults for what cannot be read, says so
+// in the log, and is only replaced when the player changes something. Every change is written at once with the
+// storage's atomic write.
+>>>>>>> h23faults
 //
 // The model is the same with or without a window: the headless game keeps and writes it, the
 // window applies it (volumes, full screen, text size, the overlay).
@@ -18,6 +27,8 @@ class Storage;
 class Log;
 
 enum class TextSize { Small, Normal, Large };
+/// How fast a conversation types its sentences: half, as written, three times, all at once.
+enum class TextSpeed { Slow, Normal, Fast, Instant };
 
 struct SettingsValues {
     float musicVolume = 0.8f;  // 0..1
@@ -25,6 +36,8 @@ struct SettingsValues {
     TextSize textSize = TextSize::Normal;
     bool showFps = false;
     bool fullScreen = false;
+    TextSpeed textSpeed = TextSpeed::Normal;
+    bool tapFinishesLine = false;  // a tap while a line types shows it whole, the next one goes on
     bool operator==(const SettingsValues&) const = default;
 };
 

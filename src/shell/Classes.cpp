@@ -8,6 +8,7 @@
 #include "shell/DetectorScenas.h"
 #include "shell/DontDestroyScript.h"
 #include "shell/DontDestroyScript_2.h"
+#include "shell/HistorialDialogo.h"
 #include "shell/IdiomasInicio.h"
 #include "shell/MostrarFPS.h"
 #include "shell/PanelAjustes.h"
@@ -34,7 +35,11 @@ void registerShellClasses(Registry& r) {
     r.add<Pausa>();
     r.add<MostrarFPS>();
     r.add<PanelAjustes>();
+<<<<<<< HEAD
     r.add<TransferenciaPartida>();
+=======
+    r.add<HistorialDialogo>();
+>>>>>>> h23faults
     r.add<appreview>();
 }
 

@@ -24,12 +24,51 @@ struct Words {
     const char* small;
     const char* normal;
     const char* large;
+    const char* speed;
+    const char* speeds[4];  // slow, normal, fast, instant
+    const char* tap;
 };
 
 constexpr Words kWords[] = {
-    {"Música", "Efectos", "Texto", "Mostrar FPS", "Pantalla completa", "Sí", "No", "pequeño", "normal", "grande"},
-    {"Music", "Effects", "Text", "Show FPS", "Full screen", "Yes", "No", "small", "normal", "large"},
-    {"Música", "Efeitos", "Texto", "Mostrar FPS", "Tela cheia", "Sim", "Não", "pequeno", "normal", "grande"},
+    {"Música",
+     "Efectos",
+     "Texto",
+     "Mostrar FPS",
+     "Pantalla completa",
+     "Sí",
+     "No",
+     "pequeño",
+     "normal",
+     "grande",
+     "Velocidad del texto",
+     {"lenta", "normal", "rápida", "al instante"},
+     "Un toque completa la frase"},
+    {"Music",
+     "Effects",
+     "Text",
+     "Show FPS",
+     "Full screen",
+     "Yes",
+     "No",
+     "small",
+     "normal",
+     "large",
+     "Text speed",
+     {"slow", "normal", "fast", "instant"},
+     "A tap finishes the line"},
+    {"Música",
+     "Efeitos",
+     "Texto",
+     "Mostrar FPS",
+     "Tela cheia",
+     "Sim",
+     "Não",
+     "pequeno",
+     "normal",
+     "grande",
+     "Velocidade do texto",
+     {"lenta", "normal", "rápida", "instantânea"},
+     "Um toque completa a frase"},
 };
 
 std::string percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100.0f))) + " %"; }
@@ -53,6 +92,8 @@ ClassInfo PanelAjustes::describe() {
         .field("TextoTamano", &PanelAjustes::TextoTamano)
         .field("TextoFPS", &PanelAjustes::TextoFPS)
         .field("TextoPantalla", &PanelAjustes::TextoPantalla)
+        .field("TextoVelocidad", &PanelAjustes::TextoVelocidad)
+        .field("TextoToque", &PanelAjustes::TextoToque)
         .field("Paso", &PanelAjustes::Paso)
         .method("SubirMusica", &PanelAjustes::SubirMusica)
         .method("BajarMusica", &PanelAjustes::BajarMusica)
@@ -61,6 +102,8 @@ ClassInfo PanelAjustes::describe() {
         .method("CambiarTamano", &PanelAjustes::CambiarTamano)
         .method("CambiarFPS", &PanelAjustes::CambiarFPS)
         .method("CambiarPantallaCompleta", &PanelAjustes::CambiarPantallaCompleta)
+        .method("CambiarVelocidad", &PanelAjustes::CambiarVelocidad)
+        .method("CambiarToque", &PanelAjustes::CambiarToque)
         .done();
 }
 
@@ -80,6 +123,8 @@ void PanelAjustes::onFrame() {
                                          : w.normal);
     show(TextoFPS, w.fps, s.showFps ? w.yes : w.no);
     show(TextoPantalla, w.full, s.fullScreen ? w.yes : w.no);
+    show(TextoVelocidad, w.speed, w.speeds[static_cast<int>(s.textSpeed)]);
+    show(TextoToque, w.tap, s.tapFinishesLine ? w.yes : w.no);
 }
 
 void PanelAjustes::SubirMusica() {
@@ -123,6 +168,36 @@ void PanelAjustes::CambiarFPS() {
 void PanelAjustes::CambiarPantallaCompleta() {
     SettingsValues s = engine().settings().values();
     s.fullScreen = !s.fullScreen;
+    engine().settings().set(s);
+}
+
+std::vector<std::pair<Ref<TextLabel>, std::string>> PanelAjustes::textosPosibles(int lang) const {
+    const Words& w = kWords[lang >= 0 && lang < 3 ? lang : En];
+    auto row = [](const char* name, const std::string& value) { return std::string(name) + ": " + value; };
+    std::vector<std::pair<Ref<TextLabel>, std::string>> out;
+    for (int v = 0; v <= 100; v += 10) {
+        out.emplace_back(TextoMusica, row(w.music, percent(static_cast<float>(v) / 100.0f)));
+        out.emplace_back(TextoEfectos, row(w.effects, percent(static_cast<float>(v) / 100.0f)));
+    }
+    for (const char* size : {w.small, w.normal, w.large}) out.emplace_back(TextoTamano, row(w.text, size));
+    for (const char* speed : w.speeds) out.emplace_back(TextoVelocidad, row(w.speed, speed));
+    for (const char* yesNo : {w.yes, w.no}) {
+        out.emplace_back(TextoFPS, row(w.fps, yesNo));
+        out.emplace_back(TextoPantalla, row(w.full, yesNo));
+        out.emplace_back(TextoToque, row(w.tap, yesNo));
+    }
+    return out;
+}
+
+void PanelAjustes::CambiarVelocidad() {
+    SettingsValues s = engine().settings().values();
+    s.textSpeed = static_cast<TextSpeed>((static_cast<int>(s.textSpeed) + 1) % 4);
+    engine().settings().set(s);
+}
+
+void PanelAjustes::CambiarToque() {
+    SettingsValues s = engine().settings().values();
+    s.tapFinishesLine = !s.tapFinishesLine;
     engine().settings().set(s);
 }
 

@@ -432,6 +432,10 @@ void VerificarScene::BotonSI() {
     numeroMuertesBici = numeroMuertesEd = numeroMuertesGusano = numeroMuertesNave = numeroMuertesPronch = 0;
     horas = minutos = segundos = 0;
     for (const Chapter& c : kChapters) this->*c.marker = false;
+    // The committed points start again from zero, so each checkpoint may commit once more: a
+    // second play-through in the same run must reach the ending its own choices chose.
+    for (const Checkpoint& c : kCheckpoints) this->*c.flag = true;
+    FinalBoolScena_15 = true;
     X.setActive(true);
     invoke("DesactiveX", 6.0);
     if (auto* a = animatorNegro.get()) a->setBool("fadeInverse", true);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "DialogoFixture.h"
+#include "shell/HistorialDialogo.h"
 
 namespace umbral::test {
 namespace {
@@ -299,6 +300,91 @@ TEST(DialogoManager, OpenAndCloseActionsOnTheirObjects) {
     c.llamar();
     EXPECT_TRUE(c.panel());
     EXPECT_FALSE(c.g.find("Cosas/D").activeSelf());
+}
+
+// The player's text speed: how much of a 23-character sentence shows after a few frames. The
+// default types one character a frame, as the conversations always have.
+TEST(DialogoManager, TheTextSpeedSettingTypesSlowerFasterOrAtOnce) {
+    struct Caso {
+        TextSpeed speed;
+        size_t after10;  // characters shown ten frames after the press
+    };
+    for (const Caso k : {Caso{TextSpeed::Slow, 6}, Caso{TextSpeed::Normal, 11}, Caso{TextSpeed::Fast, 23},
+                         Caso{TextSpeed::Instant, 23}}) {
+        SCOPED_TRACE(static_cast<int>(k.speed));
+        Charla c({{"sentenceListIngles", {"A rather long sentence.", ""}}});
+        SettingsValues v = c.g.engine().settings().values();
+        v.textSpeed = k.speed;
+        c.g.engine().settings().set(v);
+        c.entrar();
+        c.pulsar();
+        if (k.speed == TextSpeed::Instant) {
+            EXPECT_EQ(c.texto(), "A rather long sentence.") << "at the press";
+        }
+        c.g.frames(10);
+        EXPECT_NEAR(static_cast<double>(c.texto().size()), static_cast<double>(k.after10), 1.0) << c.texto();
+        c.escribir(60);
+        EXPECT_EQ(c.texto(), "A rather long sentence.");
+        EXPECT_TRUE(c.flecha());
+    }
+}
+
+// "A tap finishes the line first": a press while the line types shows it whole and nothing
+// more; the next press goes on. Off (the default), the press goes on at once.
+TEST(DialogoManager, ATapFinishesTheLineFirstWhenThePlayerAsks) {
+    Charla c({{"sentenceListIngles", {"A rather long sentence.", "Next.", ""}}});
+    SettingsValues v = c.g.engine().settings().values();
+    v.tapFinishesLine = true;
+    c.g.engine().settings().set(v);
+    c.entrar();
+    c.pulsar();
+    c.g.frames(3);
+    ASSERT_LT(c.texto().size(), 10u);
+    c.pulsar();
+    EXPECT_EQ(c.texto(), "A rather long sentence.");
+    EXPECT_TRUE(c.flecha());
+    c.escribir(40);  // the typing stopped: nothing is written twice
+    EXPECT_EQ(c.texto(), "A rather long sentence.");
+    c.pulsar();
+    EXPECT_EQ(c.texto(), "N");
+    c.escribir();
+    c.pulsar();  // a finished line: the press goes on, here to the end
+    EXPECT_FALSE(c.panel());
+    EXPECT_TRUE(c.puedeAndar());
+}
+
+// What the pause menu's history reads back: the lines of the current conversation as they
+// were shown, started again when the conversation starts again.
+TEST(DialogoManager, TheHistoryHoldsTheCurrentConversationsLines) {
+    Charla c({});
+    Engine& e = c.g.engine();
+    EXPECT_TRUE(HistorialDialogo::lineas(e).empty());
+    c.entrar();
+    c.pulsar();
+    c.escribir();
+    EXPECT_EQ(HistorialDialogo::lineas(e), (std::vector<std::string>{"Hello."}));
+    c.pulsar();
+    c.escribir();
+    c.pulsar();  // closed: the lines stay to be read back
+    EXPECT_EQ(HistorialDialogo::lineas(e), (std::vector<std::string>{"Hello.", "Bye."}));
+    c.pulsar();
+    EXPECT_EQ(HistorialDialogo::lineas(e), (std::vector<std::string>{"Hello."}));
+}
+
+TEST(HistorialDialogo, PagesHoldWhatFitsNewestFirst) {
+    EXPECT_TRUE(HistorialDialogo::paginas({}).empty());
+    const std::string corta = "Short.";
+    const std::string larga(150, 'x');  // four rows of the page
+    const auto one = HistorialDialogo::paginas({corta, corta});
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].size(), 2u);
+    // Three long lines take 4 + 1 + 4 rows; the third would need 14 of the 11: a page of its own.
+    const auto pages = HistorialDialogo::paginas({"first " + larga, "second " + larga, "third " + larga});
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], (std::vector<std::string>{"second " + larga, "third " + larga}));
+    EXPECT_EQ(pages[1], (std::vector<std::string>{"first " + larga}));
+    // A line longer than a page still shows, alone.
+    EXPECT_EQ(HistorialDialogo::paginas({std::string(2000, 'y')}).size(), 1u);
 }
 
 }  // namespace

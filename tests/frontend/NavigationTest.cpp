@@ -8,6 +8,7 @@
 #include <set>
 
 #include "Harness.h"
+#include "state/SaveFile.h"
 
 namespace umbral::test {
 namespace {
@@ -128,8 +129,8 @@ TEST(Navigation, AControllerPlugsInPausesWalksThroughThePauseMenuAndTheBagAndUnp
     std::string ev = "140 dump Boy\n";
     ev += "141 keydown right\n150 focus\n171 keyup right\n172 dump Boy\n";  // in play the arrows walk
     ev += "180 pad plug\n185 pad start\n190 buttons\n" + steps(191, 4, "pad dpdown") + steps(199, 2, "pad dpup");
-    ev += "205 pad dpup\n206 focus\n207 pad a\n212 buttons\n" + steps(213, 8, "pad dpdown");
-    ev += steps(229, 1, "pad dpright") + steps(231, 1, "pad dpdown");  // the volumes' + buttons
+    ev += "206 focus\n207 pad a\n212 buttons\n" + steps(213, 10, "pad dpdown");
+    ev += steps(233, 1, "pad dpright") + steps(235, 1, "pad dpdown");  // the volumes' + buttons
     ev += "240 pad b\n242 focus\n243 pad b\n246 focus\n";              // out of the options, out of the pause
     ev += "250 pad x\n340 buttons\n" + steps(341, 3, "pad dpright") + steps(347, 3, "pad dpleft") +
           "355 pad y\n440 focus\n";
@@ -151,13 +152,100 @@ TEST(Navigation, AControllerPlugsInPausesWalksThroughThePauseMenuAndTheBagAndUnp
                       "PauseMenu/Canvas/PanelPausa/SubPausa/Menu"},
                      "pause menu");
     EXPECT_EQ(focusAt(p, 206), "PauseMenu/Canvas/PanelPausa/SubPausa/Opciones");
-    expectReachesAll(p, 212, 232,
+    expectReachesAll(p, 212, 238,
                      {"PauseMenu/Canvas/PanelPausa/Opciones/Idiomas", "PauseMenu/Canvas/PanelPausa/Opciones/Atras"},
                      "pause options");
     EXPECT_EQ(focusAt(p, 242), "PauseMenu/Canvas/PanelPausa/SubPausa/Opciones");
     EXPECT_EQ(focusAt(p, 246), "") << "B did not close the pause menu";
     expectReachesAll(p, 340, 354, {"Canvas/PanelInventory/CerrarBolso"}, "bag");
     EXPECT_EQ(focusAt(p, 440), "") << "Y did not close the bag";
+}
+
+// The boy's x at each of his dumps.
+std::vector<float> boyX(const Played& p) {
+    std::vector<float> x;
+    for (const auto& l : p.lines)
+        if (l.contains("path") && l["path"] == "Boy" && l.contains("position")) x.push_back(l["position"][0]);
+    return x;
+}
+
+// The scene a run ended in, from its last report (--dump-state).
+std::string lastScene(const Played& p) {
+    for (auto it = p.lines.rbegin(); it != p.lines.rend(); ++it)
+        if (it->contains("scene")) return (*it)["scene"];
+    return "(no dump)";
+}
+
+// Escape and Start pressed all through the black fades (New game, Continue, and the fade a
+// scene opens under) must never pause the game behind the cover: the fade and its scene load
+// go on, and the game answers afterwards.
+TEST(Navigation, BackPressedDuringAFadeNeverFreezesTheGame) {
+    TempDir dir;
+    const std::string save = chosenLanguage(dir);
+    std::string presses = "5 pad plug\n21 key return\n";
+    for (int f = 30; f < 300; f += 30) presses += std::to_string(f) + (f % 60 ? " key escape\n" : " pad start\n");
+    const Played fresh = playEvents(dir, save, "--frames 330 --dump-state", presses);
+    ASSERT_EQ(fresh.code, 0) << fresh.err;
+    EXPECT_EQ(lastScene(fresh), "Scena_0.0.1") << "New game froze under its fade";
+
+    // Continue to Scena_1, pressing back through the menu's fade and the scene's opening one.
+    DataSave record;
+    record.InicioJuego = true;
+    record.Ingles = true;
+    record.scena_1 = true;
+    dir.write("saved/Saved.dat", encodeDataSave(record));
+    std::string ev = "15 key tab\n16 focus\n17 key return\n";
+    for (int f = 20; f < 420; f += 20) ev += std::to_string(f) + (f % 40 ? " key escape\n" : " pad start\n");
+    ev += "430 dump Boy\n431 keydown right\n470 keyup right\n471 dump Boy\n";
+    const Played resumed = playEvents(dir, dir.path() + "/saved", "--frames 475 --dump-state", "5 pad plug\n" + ev);
+    ASSERT_EQ(resumed.code, 0) << resumed.err;
+    EXPECT_EQ(focusAt(resumed, 16), "MenuCanvas/Botones/ContinuarPartida");
+    EXPECT_EQ(lastScene(resumed), "Scena_1") << "Continue froze under its fade";
+    const std::vector<float> x = boyX(resumed);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_GT(x[1], x[0] + 0.2f) << "the game does not answer after the fades";
+}
+
+// Scena_0.0.1 with the keyboard: the left arrow held down before the walk buttons show (they
+// come after the opening) walks the boy as soon as they do; the take-or-leave panel opens with
+// the focus on "Take", so Enter takes the key; Tab goes round the open bag and never out of it.
+TEST(Navigation, AHeldArrowTheTakePanelAndTheOpenBagKeepTheKeyboardUseful) {
+    TempDir dir;
+    const std::string save = chosenLanguage(dir);
+    std::string ev = "5 pad plug\n200 dump Boy\n200 keydown left\n340 keyup left\n350 dump Boy\n";
+    ev += "390 key return\n440 key return\n490 key return\n505 focus\n506 key return\n520 dump Canvas/PanelOpciones\n";
+    ev += "560 pad x\n640 buttons\n" + steps(641, 5, "key tab") + "660 key escape\n";
+    const Played p = playEvents(dir, save, "--scene Scena_0.0.1 --frames 665", ev);
+    ASSERT_EQ(p.code, 0) << p.err;
+    const std::vector<float> x = boyX(p);
+    ASSERT_EQ(x.size(), 2u);
+    EXPECT_LT(x[1], x[0] - 0.6f) << "the arrow held before the walk buttons showed was ignored";
+    EXPECT_EQ(focusAt(p, 505), "Canvas/PanelOpciones/Tomar");
+    bool panelShut = false;
+    for (const auto& l : p.lines)
+        if (l.contains("path") && l["path"] == "Canvas/PanelOpciones") panelShut = !l["active"].get<bool>();
+    EXPECT_TRUE(panelShut) << "Enter did not answer the take-or-leave panel";
+    expectReachesAll(p, 640, 650, {"Canvas/PanelInventory/CerrarBolso", "Canvas/PanelInventory/Slot0/BotonLlave"},
+                     "bag");
+    for (const std::string& b : focused(between(p, 641, 650)))
+        EXPECT_EQ(b.rfind("Canvas/PanelInventory/", 0), 0u) << "Tab left the open bag for " << b;
+}
+
+// The right arrow held through the pause menu: the boy stands while paused and walks on after
+// it while the arrow is still down; let go during the pause, he stays where he was.
+TEST(Navigation, AHeldArrowAcrossThePause) {
+    TempDir dir;
+    const std::string save = chosenLanguage(dir);
+    std::string ev = "141 keydown right\n171 key escape\n172 dump Boy\n200 dump Boy\n201 key escape\n";
+    ev += "240 dump Boy\n241 keyup right\n242 dump Boy\n";
+    ev += "280 keydown right\n300 key escape\n320 keyup right\n330 key escape\n331 dump Boy\n360 dump Boy\n";
+    const Played p = playEvents(dir, save, "--scene Scena_1 --frames 365", ev);
+    ASSERT_EQ(p.code, 0) << p.err;
+    const std::vector<float> x = boyX(p);
+    ASSERT_EQ(x.size(), 6u);
+    EXPECT_FLOAT_EQ(x[1], x[0]) << "the boy walked in the pause";
+    EXPECT_GT(x[2], x[1] + 0.2f) << "the arrow still held after the pause did not walk";
+    EXPECT_FLOAT_EQ(x[5], x[4]) << "the arrow let go in the pause still walks";
 }
 
 TEST(Navigation, ABrokenEventFileIsRefusedWithItsLine) {

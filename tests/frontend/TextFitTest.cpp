@@ -13,6 +13,8 @@
 #include "TextLabel.h"
 #include "dialogue/DialogoManager.h"
 #include "frontend/Platform.h"
+#include "shell/HistorialDialogo.h"
+#include "shell/PanelAjustes.h"
 #include "shell/TraduccionTextos.h"
 #include "shell/TransferenciaPartida.h"
 #include "state/ManagerStats.h"
@@ -113,8 +115,20 @@ public:
 
     // Every label of the loaded scene and its templates, with every text that can go into it.
     void scene(const Engine& engine, const std::string& scene, Lang lang) {
+        sentences_.clear();
+        historial_ = nullptr;
         for (const ObjectRef& r : engine.roots()) walk(r, scene + ":", lang);
         for (const ObjectRef& r : engine.templates()) walk(r, scene + ":", lang);
+        // The pause menu's history, read back as pages of this scene's own conversations.
+        if (historial_) {
+            const std::string prefix = scene + ":" + pathOf(*historial_) + " ";
+            into(prefix, historial_->Texto, HistorialDialogo::sinLineas(static_cast<int>(lang)), "nothing yet");
+            for (const auto& page : HistorialDialogo::paginas(sentences_)) {
+                std::string text;
+                for (const std::string& l : page) text += (text.empty() ? "" : "\n\n") + l;
+                into(prefix, historial_->Texto, text, "a page of the history");
+            }
+        }
     }
 
     const std::vector<Finding>& failures() const { return failures_; }
@@ -124,6 +138,8 @@ public:
 private:
     Fonts& fonts_;
     std::set<std::string> seen_;
+    std::vector<std::string> sentences_;  // the scene's conversations in the language, for the history
+    const HistorialDialogo* historial_ = nullptr;
     std::vector<Finding> failures_, awaiting_;
     size_t checked_ = 0;
 
@@ -147,6 +163,16 @@ private:
             } else if (const auto* d = dynamic_cast<const DialogoManager*>(c.get())) {
                 for (const auto* list : {&d->sentenceList, &d->sentenceListIngles, &d->sentenceListPortugues})
                     for (const std::string& s : *list) into(prefix, d->displayText, s, "a sentence");
+                const auto& mine = lang == Lang::Es   ? d->sentenceList
+                                   : lang == Lang::En ? d->sentenceListIngles
+                                                      : d->sentenceListPortugues;
+                for (const std::string& s : mine)
+                    if (!s.empty()) sentences_.push_back(s);
+            } else if (const auto* a = dynamic_cast<const PanelAjustes*>(c.get())) {
+                for (const auto& [label, text] : a->textosPosibles(static_cast<int>(lang)))
+                    into(prefix, label, text, "a setting");
+            } else if (const auto* h = dynamic_cast<const HistorialDialogo*>(c.get())) {
+                historial_ = h;
             } else if (const auto* t = dynamic_cast<const TraduccionTextos*>(c.get())) {
                 for (const std::string* s : {&t->TextoEspañol, &t->TextoIngles, &t->TextoPortugues})
                     into(prefix, t->TextTraducir, *s, "translated");

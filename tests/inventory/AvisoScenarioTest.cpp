@@ -1,4 +1,4 @@
-// The bag notice of the shipped story scenes, played from an input script.
+// The bag's notices in the shipped story scenes, played from input scripts.
 #include "Harness.h"
 #include "ScriptRun.h"
 
@@ -24,6 +24,17 @@ TEST(AvisoScenario, TheBagNoticeShowsOnlyAfterSomethingIsTaken) {
         EXPECT_GT(shown(r, 6), 0.5) << "the key was taken";
         EXPECT_EQ(shown(r, 7), 0.0) << "the notice has faded out";
     }
+}
+
+// "That doesn't work here" goes away by itself three seconds after it shows, each time it shows,
+// so it is not carried through a door and over the next conversation.
+TEST(AvisoScenario, TheCannotUseItHereNoticeGoesAwayByItself) {
+    TempDir save;
+    const ScriptRun r = runScript("inventory/scripts/no_sirve.txt", save.path(), 1201, "Scena_0.0.1");
+    ASSERT_EQ(r.result.code, 0) << r.result.err;
+    const bool expected[] = {true, true, false, true, true, false};
+    for (size_t n = 0; n < std::size(expected); ++n)
+        EXPECT_EQ(r.object("Canvas/PanelNoPuedes", n)["active"].get<bool>(), expected[n]) << "dump " << n;
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ TEST(Settings, ADamagedFileGivesDefaultsForWhatCannotBeReadAndTheSaveIsUntouched
     SettingsValues large;
     large.textSize = TextSize::Large;
     large.showFps = true;
+    SettingsValues reading;
+    reading.textSpeed = TextSpeed::Instant;
+    reading.tapFinishesLine = true;
     SettingsValues clamped;
     clamped.musicVolume = 1.0f;
     clamped.effectsVolume = 0.0f;
@@ -68,6 +71,8 @@ TEST(Settings, ADamagedFileGivesDefaultsForWhatCannotBeReadAndTheSaveIsUntouched
         {"far below a float", R"({"effectsVolume": -1e39})", silent, "-1e+39 is outside 0 to 1; using 0"},
         {"a number past any double", R"({"musicVolume": 0.3, "textSize": 1e400})", {}, "number overflow"},
         {"a later version's keys", R"({"textSize": "large", "showFps": true, "vibration": true})", large, ""},
+        {"the conversations' settings", R"({"textSpeed": "instant", "tapFinishesLine": true})", reading, ""},
+        {"bad speed and tap", R"({"textSpeed": "warp", "tapFinishesLine": "yes"})", {}, "\"textSpeed\""},
         {"too big", std::string(Settings::kMaxFileBytes + 1, ' '), {}, "larger than"},
         {"nested past the limit", std::string(5000, '[') + std::string(5000, ']'), {}, "nested deeper than"},
     };
@@ -152,6 +157,8 @@ TEST(Settings, AChangeIsWrittenWholeReadBackAndLeavesOnlyTheTwoFiles) {
         v.effectsVolume = 2.0f;  // clamped
         v.textSize = TextSize::Small;
         v.fullScreen = true;
+        v.textSpeed = TextSpeed::Slow;
+        v.tapFinishesLine = true;
         ASSERT_TRUE(s.set(v));
         EXPECT_EQ(s.values().effectsVolume, 1.0f);
         EXPECT_EQ(s.textScale(), 0.85f);
@@ -160,6 +167,8 @@ TEST(Settings, AChangeIsWrittenWholeReadBackAndLeavesOnlyTheTwoFiles) {
     EXPECT_EQ(again.values().musicVolume, 0.5f);
     EXPECT_EQ(again.values().textSize, TextSize::Small);
     EXPECT_TRUE(again.values().fullScreen);
+    EXPECT_EQ(again.values().textSpeed, TextSpeed::Slow);
+    EXPECT_TRUE(again.values().tapFinishesLine);
     EXPECT_FALSE(again.values().showFps);
     EXPECT_EQ(readAll(f.file("Saved.dat")), save);
     std::vector<std::string> names;

@@ -212,6 +212,7 @@ struct Replay {
     bool ghost;        // the road of the three things, the ghost reward and the second play-through
     int deaths;        // the deaths its segments play, as the statistics count them
     const char* goal;  // the scene the whole road ends in
+    int earlier = -1;  // the ending of a first play-through in the same run, if the road plays two
 };
 
 void PrintTo(const Replay& r, std::ostream* os) { *os << r.file; }
@@ -284,6 +285,10 @@ void expectTheEnding(const Replay& r, const RoadRun& run) {
     const bool chosen = run.err.find(line) != std::string::npos ||
                         (r.ending == 0 && run.err.find("--empate-- Final_0") != std::string::npos);
     EXPECT_TRUE(chosen) << "the ending conversation was not ending " << r.ending;
+    if (r.earlier >= 0) {
+        const auto first = run.err.find("--Final_" + std::to_string(r.earlier) + "--");
+        EXPECT_LT(first, run.err.find(line)) << "the first play-through ended in ending " << r.earlier;
+    }
 
     const std::string k = std::to_string(r.ending);
     const char* list = r.lang == Lang::Es   ? "sentenceList"
@@ -358,7 +363,8 @@ INSTANTIATE_TEST_SUITE_P(Roads, Replays,
                          ::testing::Values(Replay{"ending_0_es.txt", Lang::Es, 0, false, 1, "Scena_22"},
                                            Replay{"ending_1_en.txt", Lang::En, 1, false, 1, "Scena_22"},
                                            Replay{"ending_2_pt.txt", Lang::Pt, 2, false, 1, "Scena_22"},
-                                           Replay{"ghost_es.txt", Lang::Es, 0, true, 1, "Scena_1"}),
+                                           Replay{"ghost_es.txt", Lang::Es, 0, true, 1, "Scena_1"},
+                                           Replay{"twice_en.txt", Lang::En, 2, false, 1, "Scena_22", 1}),
                          [](const auto& info) {
                              std::string n = info.param.file;
                              return n.substr(0, n.find('.'));

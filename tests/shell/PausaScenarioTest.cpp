@@ -70,5 +70,21 @@ TEST(PausaScenario, TheLanguageConfirmationIsOnScreenAndInOneLanguage) {
     EXPECT_EQ(r.text(panel + "/Texto", 1), "Mudar para português? Vai voltar ao menu.");
 }
 
+// The history page of the pause menu: a word that nobody has spoken yet, then the two lines
+// of Will's thought; its Back returns to the first page.
+TEST(PausaScenario, TheHistoryReadsBackTheConversationsLines) {
+    TempDir save;
+    const ScriptRun r = runScript("shell/scripts/pausa_historial.txt", save.path(), 511, "Scena_1");
+    ASSERT_EQ(r.result.code, 0) << r.result.err;
+    const std::string texto = "PauseMenu/Canvas/PanelPausa/Historial/Texto";
+    EXPECT_EQ(r.text(texto, 0), "Nobody has spoken yet.");
+    EXPECT_EQ(
+        r.text(texto, 1),
+        "Will: The knocking came from the corner. From the drain.\n\nWill: I'll just take a look. Only a moment.");
+    EXPECT_FALSE(r.object("PauseMenu/Canvas/PanelPausa/Historial/Anteriores")["active"]) << "one page only";
+    EXPECT_TRUE(r.object("PauseMenu/Canvas/PanelPausa/SubPausa")["active"]);
+    EXPECT_FALSE(r.object("PauseMenu/Canvas/PanelPausa/Historial")["active"]);
+}
+
 }  // namespace
 }  // namespace umbral::test

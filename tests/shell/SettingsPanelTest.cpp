@@ -24,11 +24,13 @@ const std::string kScene = R"({"objects": [
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Ajustes", "components": [{"type": "PanelAjustes", "fields": {
       "TextoMusica": "Canvas/Musica", "TextoEfectos": "Canvas/Efectos", "TextoTamano": "Canvas/Tamano",
-      "TextoFPS": "Canvas/FPS", "TextoPantalla": "Canvas/Pantalla"}}]},
+      "TextoFPS": "Canvas/FPS", "TextoPantalla": "Canvas/Pantalla", "TextoVelocidad": "Canvas/Velocidad",
+      "TextoToque": "Canvas/Toque"}}]},
     )" + row("Musica", "BajarMusica") +
                            "," + row("MasMusica", "SubirMusica") + "," + row("Efectos", "BajarEfectos") + "," +
                            row("MasEfectos", "SubirEfectos") + "," + row("Tamano", "CambiarTamano") + "," +
-                           row("FPS", "CambiarFPS") + "," + row("Pantalla", "CambiarPantallaCompleta") + R"(
+                           row("FPS", "CambiarFPS") + "," + row("Pantalla", "CambiarPantallaCompleta") + "," +
+                           row("Velocidad", "CambiarVelocidad") + "," + row("Toque", "CambiarToque") + R"(
   ]}]})";
 
 std::string readAll(const std::string& file) {
@@ -70,6 +72,8 @@ TEST(PanelAjustes, EveryButtonChangesItsSettingInTheFileAndTheRowsSpeakTheLangua
 10 click Canvas/Tamano
 11 click Canvas/FPS
 12 click Canvas/Pantalla
+13 click Canvas/Velocidad
+13 click Canvas/Toque
 14 dump Canvas/Musica
 14 dump Canvas/Efectos
 14 dump Canvas/Tamano
@@ -82,11 +86,18 @@ TEST(PanelAjustes, EveryButtonChangesItsSettingInTheFileAndTheRowsSpeakTheLangua
 20 click Canvas/Tamano
 21 click Canvas/Tamano
 22 dump Canvas/Tamano
+22 dump Canvas/Velocidad
+22 dump Canvas/Toque
+23 click Canvas/Velocidad
+24 click Canvas/Velocidad
+25 dump Canvas/Velocidad
+26 click Canvas/Velocidad
+27 dump Canvas/Velocidad
 )");
     const RunResult r = runHeadless(o);
     ASSERT_EQ(r.code, 0) << r.err;
     const auto d = lines(r.out);
-    ASSERT_EQ(d.size(), 8u) << r.out;
+    ASSERT_EQ(d.size(), 12u) << r.out;
     EXPECT_EQ(label(d[0]), "Música: 60 %");
     EXPECT_EQ(label(d[1]), "Efectos: 100 %");
     EXPECT_EQ(label(d[2]), "Texto: grande");
@@ -94,7 +105,11 @@ TEST(PanelAjustes, EveryButtonChangesItsSettingInTheFileAndTheRowsSpeakTheLangua
     EXPECT_EQ(label(d[4]), "Pantalla completa: Sí");
     EXPECT_EQ(label(d[5]), "Mostrar FPS: Sim");
     EXPECT_EQ(label(d[6]), "Tela cheia: Sim");
-    EXPECT_EQ(label(d[7]), "Texto: normal");  // large → small → normal
+    EXPECT_EQ(label(d[7]), "Texto: normal");                // large → small → normal
+    EXPECT_EQ(label(d[8]), "Velocidade do texto: rápida");  // normal → fast
+    EXPECT_EQ(label(d[9]), "Um toque completa a frase: Sim");
+    EXPECT_EQ(label(d[10]), "Velocidade do texto: lenta");  // fast → instant → slow
+    EXPECT_EQ(label(d[11]), "Velocidade do texto: normal");
 
     const auto file = nlohmann::json::parse(readAll(o.saveDir + "/" + Settings::kFile));
     EXPECT_EQ(file["musicVolume"], 0.6);
@@ -102,6 +117,8 @@ TEST(PanelAjustes, EveryButtonChangesItsSettingInTheFileAndTheRowsSpeakTheLangua
     EXPECT_EQ(file["textSize"], "normal");
     EXPECT_EQ(file["showFps"], true);
     EXPECT_EQ(file["fullScreen"], true);
+    EXPECT_EQ(file["textSpeed"], "normal");
+    EXPECT_EQ(file["tapFinishesLine"], true);
     EXPECT_EQ(readAll(o.saveDir + "/Saved.dat"), save) << "the settings touched the save";
 }
 

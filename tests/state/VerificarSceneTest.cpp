@@ -103,7 +103,7 @@ TEST(VerificarScene, TrackedSceneSavesTheMarkersAsTheyStoodBeforeTheFrame) {
     EXPECT_TRUE(store.load()->scena_3);
 }
 
-TEST(VerificarScene, EachCheckpointCommitsPendingPointsOncePerRun) {
+TEST(VerificarScene, EachCheckpointCommitsPendingPointsOncePerPlayThrough) {
     const std::pair<const char*, bool> checkpoints[] = {{"Scena_4", false},   {"Scena_5_11", false},
                                                         {"Scena_7y8", false}, {"Scena_12", false},
                                                         {"Scena_14", false},  {"Scena_14y15", true}};
@@ -121,6 +121,12 @@ TEST(VerificarScene, EachCheckpointCommitsPendingPointsOncePerRun) {
         g.enter(scene);
         EXPECT_EQ(std::make_tuple(g.v().final_0, g.v().final_1, g.v().final_2), std::make_tuple(1, 2, 0)) << scene;
         EXPECT_EQ(g.v().final_2_, 5) << scene << ": points stay pending after the checkpoint was used";
+
+        // A new game in the same run clears the committed points and arms the checkpoint again.
+        g.v().BotonSI();
+        g.v().scena_14_copia = needsCopy;
+        g.enter(scene);
+        EXPECT_EQ(std::make_tuple(g.v().final_0, g.v().final_1, g.v().final_2), std::make_tuple(0, 0, 5)) << scene;
     }
 }
 
