@@ -316,6 +316,11 @@ def rainy_day_view(w, rng):
     return "".join(items), defs
 
 
+# The near layers leave the band between these two rows clear: it is where the boy and the one he
+# talks to stand (their heads from about 230 px down, their feet on the feet line at 360).
+NEAR_TOP, NEAR_BOTTOM = 170, 392
+
+
 def near_layer(name, kind, rng, note):
     """Dark shapes in front of the boy, at the bottom and the top edges; the middle stays clear."""
     items = []
@@ -335,8 +340,11 @@ def near_layer(name, kind, rng, note):
             items.append(rect(ox, 0, 800, 22, "#0a0912", stroke=None))
             for bx in (ox + 120, ox + 520):
                 items.append(rect(bx, 0, 60, 40, "#0a0912", stroke=None))
-            items.append(rect(ox + 770, 0, 30, H, "#0a0912", stroke=None))
-            items.append(rect(ox + 772, 0, 3, H, "#1a1626", stroke=None))
+            # a pillar's head and foot only: whole, it would hide whoever stands behind it
+            items.append(rect(ox + 770, 0, 30, NEAR_TOP, "#0a0912", stroke=None))
+            items.append(rect(ox + 772, 0, 3, NEAR_TOP, "#1a1626", stroke=None))
+            items.append(rect(ox + 764, NEAR_TOP - 10, 42, 10, "#0a0912", stroke=None))
+            items.append(rect(ox + 766, NEAR_BOTTOM, 38, H - NEAR_BOTTOM, "#0a0912", stroke=None))
         elif kind == "plants":
             for k in range(3):
                 bx = ox + rng.uniform(20, 780)
@@ -346,8 +354,27 @@ def near_layer(name, kind, rng, note):
                     items.append(path(f"M{f(bx)},{H} q{f(L * 0.2 * math.sin(math.radians(a)))},{f(-L * 0.6)} {f(L * math.sin(math.radians(a)))},{f(-L)}",
                                       stroke="#0a0c10", sw=rng.uniform(5, 10)))
         elif kind == "pillars":
-            items.append(rect(x, 0, 46, H, "#0a0912", stroke=None))
-            items.append(rect(x + 6, 0, 4, H, "#1a1626", stroke=None))
+            # the pillar's capital and its plinth, the shaft between left out
+            items.append(rect(x, 0, 46, NEAR_TOP, "#0a0912", stroke=None))
+            items.append(rect(x + 6, 0, 4, NEAR_TOP, "#1a1626", stroke=None))
+            items.append(rect(x - 8, NEAR_TOP - 14, 62, 14, "#0a0912", stroke=None))
+            items.append(rect(x - 8, NEAR_BOTTOM, 62, H - NEAR_BOTTOM, "#0a0912", stroke=None))
+        elif kind == "roots":
+            # roots and dripping rock hanging from the roof, stones on the ground
+            for k in range(5):
+                bx = ox + rng.uniform(0, 800)
+                L = rng.uniform(50, NEAR_TOP - 10)
+                items.append(path(f"M{f(bx - 14)},0 q{f(rng.uniform(-10, 10))},{f(L * 0.6)} 14,{f(L)} q4,{f(-L * 0.5)} 14,{f(-L)} z", fill="#0a0912", stroke=None))
+            for k in range(3):
+                items.append(ellipse(ox + rng.uniform(0, 800), H - 6, rng.uniform(30, 60), rng.uniform(14, H - NEAR_BOTTOM - 20), "#0a0912", stroke=None))
+        elif kind == "pipes":
+            # pipes along the roof with their brackets; a valve box on the ground
+            items.append(rect(ox, 8, 800, 26, "#0a0912", stroke=None) + rect(ox, 14, 800, 3, "#1a1626", stroke=None))
+            for bx in (ox + 140, ox + 540):
+                items.append(rect(bx, 0, 18, 60, "#0a0912", stroke=None))
+                items.append(path(f"M{bx + 9},34 v{f(rng.uniform(40, NEAR_TOP - 40))}", stroke="#0a0912", sw=10))
+            x2 = ox + rng.uniform(300, 700)
+            items.append(rect(x2, NEAR_BOTTOM + 20, 70, H - NEAR_BOTTOM - 20, "#0a0912", stroke=None))
         elif kind == "rubble":
             for k in range(4):
                 bx = ox + rng.uniform(0, 760)
