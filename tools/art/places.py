@@ -190,6 +190,11 @@ def moonlight(x, y, ww, hh):
     return poly([(x, y + hh), (x + ww, y + hh), (x + ww + 80, FLOOR + 60), (x + 40, FLOOR + 60)], "#aab8e0", stroke=None, opacity=0.08)
 
 
+def sunlight(x, y, ww, hh):
+    """The morning sun falling from a window across the floor, warm and wide."""
+    return poly([(x, y + hh), (x + ww, y + hh), (x + ww + 120, FLOOR + 80), (x + 60, FLOOR + 80)], "#fff0c0", stroke=None, opacity=0.22)
+
+
 def frame_pic(x, y, w, h, rng):
     out = [rect(x, y, w, h, P["wood1"], sw=1.5), rect(x + 5, y + 5, w - 10, h - 10, shade(P["blue1"], rng.uniform(0.7, 1.1)), sw=1)]
     out.append(circle(x + w * 0.5, y + h * 0.45, min(w, h) * 0.16, shade(P["grey3"], 0.9), stroke=None))
@@ -237,12 +242,13 @@ def shelf(x, y, w, rng):
 
 
 def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, wains=None, lamps=(), far_kind="houses",
-             curtain=None, seed=1, skirt=None, note="", near="room"):
+             curtain=None, seed=1, skirt=None, note="", near="room", day=False):
     """A room: the night outside (far), the room with its windows open on it (middle), the dark
-    furniture edges between the boy and the camera (near)."""
+    furniture edges between the boy and the camera (near). With `day`, a sunny morning outside
+    and the sun falling in through the windows instead of the moon."""
     rng = Rng(seed)
     # far: what the windows show
-    far_items, defs = night_view(FAR_W, far_kind, Rng(seed + 7))
+    far_items, defs = sunny_day_view(FAR_W, Rng(seed + 7)) if day else night_view(FAR_W, far_kind, Rng(seed + 7))
     single("places", f"{name}_far", (FAR_W, H), wrapped(far_items, FAR_W), defs=defs,
            serves=f"{note}: far layer, seen through the windows (parallax about 0.3)")
     # middle: the room, one 800 px module three times with its own furniture
@@ -258,8 +264,12 @@ def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, w
     for m in range(3):
         ox = m * 800
         for wx in windows:
-            items.append(moonlight(ox + wx, 80, 110, 130))
-            light(ox + wx + 55, 145, "moon")
+            if day:
+                items.append(sunlight(ox + wx, 80, 110, 130))
+                light(ox + wx + 55, 145, "sun")
+            else:
+                items.append(moonlight(ox + wx, 80, 110, 130))
+                light(ox + wx + 55, 145, "moon")
             items.append(window_frame(ox + wx, 80, 110, 130, curtain=curtain))
         for item in decor:
             items.append(item(ox, rng, m))
@@ -293,6 +303,21 @@ def night_view(w, kind, rng):
             items.append(ellipse(rng.uniform(0, w), rng.uniform(0, H), rng.uniform(40, 160), rng.uniform(20, 80), "#16142a", stroke=None, opacity=0.5))
     items.append(rect(0, 0, w, H, "url(#mist)", stroke=None))
     defs += lin_grad("mist", [(0, "#000000", 0), (0.6, "#4a5878", 0.0), (0.85, "#6b7898", 0.18), (1, "#2a2547", 0.3)])
+    return "".join(items), defs
+
+
+def sunny_day_view(w, rng):
+    """What a window shows on a clear morning: a pale blue sky with a few clouds, the sun, the
+    neighbours' roofs and trees in full daylight."""
+    body, defs = sky(w, "#8ec0ec", "#d8ecf8", "sunsky")
+    items = [body, circle(1180, 70, 90, "#fff6d0", stroke=None, opacity=0.25), circle(1180, 70, 36, "#fff2b8", stroke=None)]
+    for _ in range(10):  # fair-weather clouds
+        cx, cy = rng.uniform(0, w), rng.uniform(30, 150)
+        for k in range(3):
+            items.append(ellipse(cx + k * 34 - 34, cy - (k == 1) * 12, rng.uniform(30, 50), rng.uniform(14, 22), "#ffffff", stroke=None, opacity=0.85))
+    items.append(skyline(w, rng, 330, 60, 140, "#b08a78", lit=0.0))
+    items.append(trees(w, rng, 360, 14, "#5a8a4e", 120, 200))
+    items.append(rect(0, 330, w, H - 330, "#7a9a5a", stroke=None))
     return "".join(items), defs
 
 
