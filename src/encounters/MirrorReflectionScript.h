@@ -1,27 +1,27 @@
-// A surface with a planar mirror image. The window front end draws, every frame the surface
-// is visible, the world behind the surface flipped about it into a texture of `textureSize`
-// pixels (only the sprites whose draw order the mask selects); headless the component only
-// keeps its settings. docs/mirror.md says what each setting means and how it is drawn.
+// A surface with a planar mirror image: the scene data's name for the engine's mirror part
+// (Mirror.h), whose settings it takes from the scene. The window front end draws, every frame
+// the surface is visible, the world behind the surface flipped about it into a texture of
+// `textureSize` pixels (only the sprites whose draw order the mask selects); headless the
+// component only keeps its settings. docs/mirror.md says what each setting means and how it
+// is drawn.
 #pragma once
 
 #include "ClassInfo.h"
-#include "Component.h"
+#include "Mirror.h"
 
 namespace umbral {
 
-class MirrorReflectionScript : public Component {
+class MirrorReflectionScript : public Mirror {
 public:
     static ClassInfo describe();
 
-    bool disablePixelLights = true;  // draw the reflection without per-pixel lighting
-    int textureSize = 256;           // side of the square reflection texture, in pixels
-    float clipPlaneOffset = 0.07f;   // world units behind the surface that are left out
-    int reflectLayers = -1;          // bit n: sprites of draw order n (bit 31: every other order)
+    // The settings are the part's: disablePixelLights, textureSize, clipPlaneOffset,
+    // reflectLayers.
 
     /// Whether the mask takes in a sprite of this draw order.
-    [[nodiscard]] bool reflejaOrden(int order) const;
+    [[nodiscard]] bool reflejaOrden(int order) const { return reflects(order); }
     /// The texture side actually used: a power of two from 16 to 2048.
-    [[nodiscard]] int ladoTextura() const;
+    [[nodiscard]] int ladoTextura() const { return side(); }
 };
 
 }  // namespace umbral

@@ -1,4 +1,6 @@
-// Desktop only: the font comes from fontconfig.
+// Desktop only: the font comes from fontconfig. A browser build has Browser.cpp in its place.
+#ifndef __EMSCRIPTEN__
+
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
@@ -59,3 +61,5 @@ std::string fontFile(const std::string& wanted) {
 }
 
 }  // namespace umbral::platform
+
+#endif  // __EMSCRIPTEN__

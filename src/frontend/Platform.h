@@ -1,7 +1,8 @@
 // The few things the front end asks of the system it runs on. Platform.cpp holds what SDL
 // gives on every system; Desktop.cpp what only a desktop has (finding a font through
-// fontconfig). An Android build swaps Desktop.cpp for a file that names the font shipped in
-// the app's assets.
+// fontconfig), Browser.cpp what a browser has instead (the font packed with the data, and
+// its own loop in place of PacedLoop.cpp's). An Android build swaps Desktop.cpp for a file
+// that names the font shipped in the app's assets.
 #pragma once
 
 #include <string>

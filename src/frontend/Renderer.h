@@ -1,19 +1,25 @@
 // Paints a view::Frame with the SDL renderer: into an 800 by 400 canvas texture, which is
 // then scaled into the window with black bars (letterboxing). Text comes from one TrueType
-// font at the sizes asked for; pictures from files under the data folder, packed into a few
-// atlas pages when a scene starts so that a frame draws from one or two textures. The world
-// is drawn first, then its night and lights, its weather and vignette, then the interface.
+// font at the sizes asked for; pictures from the atlas of the scene's pictures (Pictures.h).
+// The world is drawn first, then its night and lights (GpuPass.h with a graphics processor,
+// SoftwarePass.h without), its weather and vignette, then the interface.
+//
+//   Renderer   preparePictures() when a scene starts, show() each frame, screenshot()
 #pragma once
 
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "frontend/GpuPass.h"
+#include "frontend/Pictures.h"
 #include "frontend/SceneView.h"
+#include "frontend/SoftwarePass.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -42,6 +48,9 @@ public:
     /// made before: called when a scene starts, with every picture it names. A picture asked
     /// for later is loaded on its own.
     void preparePictures(const std::vector<std::string>& files);
+    /// Without threads: decodes pictures the scene has not drawn yet for about `ms` milliseconds
+    /// (Pictures::decodeAhead); with threads they are all decoded when the scene starts.
+    void decodeAhead(double ms);
     /// Paints the frame into the canvas and shows it in the window.
     void show(const view::Frame& frame);
     /// Writes the canvas as last shown to a PNG file; false with a reason in `why`.
@@ -58,7 +67,7 @@ public:
         int atlasPages = 0;  // pages made by the last preparePictures
         int loose = 0;       // pictures outside the atlas (too big, or asked for late)
     };
-    [[nodiscard]] const Stats& stats() const { return stats_; }
+    [[nodiscard]] Stats stats() const;
 
 private:
     struct Text {
@@ -66,22 +75,6 @@ private:
         int w = 0, h = 0;
         uint64_t used = 0;
         const uint8_t* pixels = nullptr;  // without a graphics processor, its memory
-        int pitch = 0;
-    };
-    struct Picture {
-        SDL_Texture* texture = nullptr;  // an atlas page or a texture of its own
-        int x = 0, y = 0, w = 0, h = 0;  // where the picture lies in it
-        bool own = false;
-        // Large pictures are drawn in square cells, the empty ones skipped and the opaque ones
-        // copied without blending (a near layer is mostly air, a far one all sky): without a
-        // graphics processor each blended pixel costs.
-        enum Cell : uint8_t { Empty, Opaque, Mixed };
-        std::vector<uint8_t> cells;  // row by row, kCell pixels a side
-        int cellsX = 0;
-        bool opaque = false;  // no transparent pixel at all
-        // Without a graphics processor: the texture's own memory (the picture at x, y in it),
-        // read when the world is drawn on the pixels; none for a texture that does not show it.
-        const uint8_t* pixels = nullptr;
         int pitch = 0;
     };
     /// Part `src` (texture coordinates) of `p` at whole pixel x, y on the canvas's pixels,
@@ -94,7 +87,6 @@ private:
     /// The streaming texture's memory, which SDL's software renderer keeps as long as the
     /// texture lives; null otherwise.
     uint8_t* memoryOf(SDL_Texture* texture, int& pitch);
-    static void classify(Picture& p, const uint32_t* pixels, int pitch, int w, int h);
     /// The part `src` of `p` drawn at w by h, mirrored when `flipX`, times `tint` (red, green,
     /// blue, alpha from the top byte; all ones: untinted); none until it has been asked for on
     /// enough frames.
@@ -104,9 +96,6 @@ private:
     void drawPicture(const Picture& p, const SDL_Rect& src, const SDL_FRect& dst, bool flipX, uint8_t alpha);
     TTF_Font* font(int size);
     const Text* text(const view::Item& item);
-    const Picture* picture(const std::string& file);
-    std::string pathOf(const std::string& file) const;
-    void dropPictures();
     void paint(const view::Item& item, const view::Frame& frame);
     void copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, bool flipX = false, bool flipY = false);
     /// A texture of this size from the cache, made on first use: drawn into, or written on the
@@ -117,7 +106,6 @@ private:
                    float vignette, Color vignetteColor);
     void softwarePass(int w, int h, bool lit, Color ambient, const std::vector<view::LightSpot>& lights, float vignette,
                       Color vignetteColor, const std::vector<view::Item>* haze);
-    const std::vector<uint32_t>* discOf(int side);
     bool hazy(const view::Frame& frame) const;
     SDL_Texture* streaming(int w, int h);
     void present();
@@ -130,30 +118,19 @@ private:
     SDL_Texture* canvas_ = nullptr;         // what is drawn into, unless:
     SDL_Surface* canvasSurface_ = nullptr;  // the renderer's own target, not ours to free
     SDL_Texture* glow_ = nullptr;           // a soft white disc: lights, fog, embers
-    SDL_Texture* vignette_ = nullptr;       // clear in the middle, opaque white at the edges
-    std::map<std::pair<int, int>, SDL_Texture*> lightMaps_;
+    std::optional<GpuPass> gpu_;            // the light pass and haze: with a graphics processor,
+    std::optional<SoftwarePass> soft_;      // or without
     std::map<std::pair<int, int>, SDL_Texture*> mirrorTextures_;
     std::map<std::pair<int, int>, SDL_Texture*> mirrorTurns_;  // the same stretched, upside down
     std::vector<uint32_t> mirrorPixels_;
-    std::vector<uint32_t> columns_;  // the source column of each target column
-    std::map<std::pair<int, int>, SDL_Texture*> hazes_;
+    std::vector<uint32_t> columns_;                        // the source column of each target column
     std::map<std::pair<int, int>, SDL_Texture*> streams_;  // pixels written here: the software light pass
-    std::vector<uint8_t> glowAlpha_, vignetteAlpha_;       // the glow's and vignette's opacity, for it
-    std::vector<uint32_t> lightWords_, hazeWords_;         // its light map and haze, as the canvas's pixels
-    std::vector<uint32_t> rowMul_, rowAdd_;                // both spread out to one target row
-    std::vector<int> mapColumns_, hazeColumns_;            // the map's and haze's word for each column
-    std::map<int, std::vector<uint32_t>> discs_;           // a light's disc by its size
-    std::vector<uint32_t> spotRow_;                        // a soft spot's opacity along a haze row
-    std::vector<uint8_t> vignetteKeep_;                    // the vignette over the light map, kept
-    std::vector<uint16_t> vignetteTint_;
-    uint32_t vignetteKey_ = 0;  // the strength and colour they were made for
     std::string dataDir_;
     std::string fontFile_;
     std::string error_;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Text> texts_;
-    std::map<std::string, Picture> pictures_;
-    std::vector<SDL_Texture*> pages_;
+    std::optional<Pictures> pictures_;
     // Without a graphics processor a stretched or mirrored copy costs many times a plain one
     // (the software renderer scales and blends pixel by pixel, or turns the picture through
     // scratch surfaces), so a part of a picture drawn at the same size frame after frame is

@@ -11,12 +11,12 @@
 #include "FadeGroup.h"
 #include "Image.h"
 #include "Light.h"
+#include "Mirror.h"
 #include "Parallax.h"
 #include "Particles.h"
 #include "Sprite.h"
 #include "TextLabel.h"
 #include "Vignette.h"
-#include "encounters/MirrorReflectionScript.h"
 #include "frontend/Atmosphere.h"
 
 namespace umbral::view {
@@ -50,7 +50,7 @@ struct WorldSprite {
     const Sprite* sprite;
     float fade;
     Vec2 shift;
-    const MirrorReflectionScript* mirror;  // the sprite is a mirror's surface
+    const Mirror* mirror;  // the sprite is a mirror's surface
 };
 struct WorldLight {
     const Light* light;
@@ -77,7 +77,7 @@ void collectWorld(const SceneObject& o, float fade, Vec2 shift, Vec2 camera, Wor
     }
     fade *= fadeOf(o);
     if (const Parallax* p = live<Parallax>(o)) shift = p->shift(camera);
-    const MirrorReflectionScript* mirror = live<MirrorReflectionScript>(o);
+    const Mirror* mirror = live<Mirror>(o);
     bool surface = true;  // a mirror's surface is its object's first sprite
     for (const auto& c : o.components()) {
         if (!c->enabled) continue;
@@ -136,22 +136,21 @@ void lightSpots(const std::vector<WorldLight>& lights, double t, float ppu, Plac
 // pixels (upright), with the live view's background behind.
 MirrorView mirrorView(const WorldSprite& surface, const Rect& onCanvas, const World& w, const CameraView& cam, double t,
                       bool dark) {
-    const MirrorReflectionScript& m = *surface.mirror;
+    const Mirror& m = *surface.mirror;
     const Sprite& s = *surface.sprite;
     MirrorView v;
     v.surface = onCanvas;
     v.tint = withAlpha(s.color, surface.fade);
-    v.side = m.ladoTextura();
+    v.side = m.side();
     v.lit = dark && !m.disablePixelLights;
     v.background = cam.background;
-    const Vec3 c = shifted(s.object(), surface.shift);
-    const float x0 = c.x - s.size.x / 2, width = s.size.x, height = s.size.y;
-    const float bottom = c.y + height / 2 + m.clipPlaneOffset, top = bottom + height;
-    if (!(width > 0) || !(height > 0)) return v;
-    const float sx = static_cast<float>(v.side) / width, sy = static_cast<float>(v.side) / height;
+    const Mirror::Source src = m.source(shifted(s.object(), surface.shift), s.size);
+    if (!src.valid) return v;
+    const float x0 = src.x0, width = src.width, bottom = src.bottom, top = src.top;
+    const float sx = static_cast<float>(v.side) / width, sy = static_cast<float>(v.side) / src.height;
     for (const WorldSprite& o : w.sprites) {
-        if (o.mirror || o.sprite->object().getComponent<MirrorReflectionScript>()) continue;  // no mirror in a mirror
-        if (!m.reflejaOrden(o.sprite->order)) continue;
+        if (o.mirror || o.sprite->object().getComponent<Mirror>()) continue;  // no mirror in a mirror
+        if (!m.reflects(o.sprite->order)) continue;
         const Vec3 p = shifted(o.sprite->object(), o.shift);
         const Vec2 size = o.sprite->size;
         if (p.x + size.x / 2 < x0 || p.x - size.x / 2 > x0 + width || p.y + size.y / 2 < bottom ||

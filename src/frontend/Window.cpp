@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +27,7 @@
 
 #include "Engine.h"
 #include "Registry.h"
+#include "Threads.h"
 #include "Untrusted.h"
 #include "frontend/Audio.h"
 #include "frontend/Controls.h"
@@ -42,6 +42,7 @@ namespace umbral {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kDecodeAheadMs = 4.0;  // of a frame's 16.7
 
 // SDL and its helper libraries, shut down in reverse order whatever happens.
 struct Libraries {
@@ -116,41 +117,6 @@ SDL_Renderer* makeRenderer(SDL_Window* window, SDL_Surface*& canvas) {
     }
     return r;
 }
-
-// Holds the loop to one frame per 1/60 s, asleep: a spin through the last millisecond would
-// keep a phone's processor awake at every frame. Each frame is due one period after the last
-// one was due, not after the last wake-up, so a sleep that ends a little late is not carried
-// into the next; a frame later than a whole period starts the count again from now.
-class Pacer {
-public:
-    /// After the frame that began at `start` (the first one's start sets the count going).
-    void wait(Uint64 start) {
-        if (due_ == 0) due_ = start;
-        due_ += period_;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (now >= due_) {
-            if (now - due_ > period_) due_ = now;
-            return;
-        }
-        const double left = static_cast<double>(due_ - now) / static_cast<double>(SDL_GetPerformanceFrequency());
-#if defined(__linux__) || defined(__ANDROID__)
-        // Until a moment on the monotonic clock: an interrupted sleep sleeps again to it.
-        timespec until{};
-        clock_gettime(CLOCK_MONOTONIC, &until);
-        const long long ns = static_cast<long long>(left * 1e9) + until.tv_nsec;
-        until.tv_sec += static_cast<time_t>(ns / 1000000000);
-        until.tv_nsec = static_cast<long>(ns % 1000000000);
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-        }
-#else
-        SDL_Delay(static_cast<Uint32>(std::lround(left * 1000)));
-#endif
-    }
-
-private:
-    const Uint64 period_ = static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * kFrame);
-    Uint64 due_ = 0;  // when the last frame waited for ended
-};
 
 void printBench(std::ostream& out, const std::vector<double>& work, const std::vector<double>& cpu,
                 const std::vector<double>& intervals, double seconds) {
@@ -237,134 +203,45 @@ double percentile(std::vector<double> v, double n) {
     return v[i];
 }
 
-int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream& out, std::ostream& err) {
-    std::vector<InputEvent> events;
-    if (!options.inputFile.empty() && !readInputScript(options.inputFile, events, err)) return 2;
-    const bool scripted = !options.inputFile.empty();
-    ScriptPlayer script(std::move(events), options.inputFile);
-    std::vector<LiveEvent> live;
-    if (!wo.events.empty()) {
-        std::ifstream in(wo.events, std::ios::binary);
-        if (!in) {
-            err << "error: " << wo.events << ": cannot read the event script\n";
-            return 2;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        try {
-            live = parseEventScript(text.str(), wo.events);
-        } catch (const ScriptError& e) {
-            err << "error: " << e.what() << '\n';
-            return 2;
-        }
-    }
-    EventPlayer eventPlayer(std::move(live), wo.events);
-    // Shots at several frames of one run: a long replay is played once, not once a picture.
-    const std::string::size_type shotNumber = wo.screenshot.find("%d");
-    if (!wo.screenshotAt.empty() && shotNumber == std::string::npos) {
-        err << "error: --screenshot-at needs a --screenshot FILE with %d in its name, for the frame\n";
-        return 2;
-    }
-    const std::set<uint64_t> shotFrames(wo.screenshotAt.begin(), wo.screenshotAt.end());
-    auto shotName = [&](uint64_t frame) {
-        std::string name = wo.screenshot;
-        return name.replace(shotNumber, 2, std::to_string(frame));
-    };
-    // With a script, a frame count or a benchmark the run has an end; otherwise it lasts
-    // until the window is closed.
-    const bool played = scripted || !wo.events.empty();
-    const uint64_t frames = wo.benchFrames > 0           ? wo.benchFrames
-                            : (wo.framesGiven || played) ? options.frames
-                                                         : UINT64_MAX;
-    // Scripted and measured runs use the headless runner's fixed frame, so they end in the
-    // same state; live play follows the clock.
-    const bool fixedFrame = played || wo.benchFrames > 0 || wo.framesGiven;
+// Everything one run holds, in the order it is made: destroyed the other way round, so the
+// engine goes before the libraries it drew with, and SDL is shut down last but for the
+// scripts' players.
+struct Window::State {
+    State(RunOptions o, WindowOptions w, std::ostream& out, std::ostream& err)
+        : options(std::move(o)), wo(std::move(w)), out(out), err(err) {}
 
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    const RunOptions options;
+    const WindowOptions wo;
+    std::ostream& out;
+    std::ostream& err;
+    std::optional<int> status;  // set when the run has failed, or at end()
+
+    bool scripted = false;
+    std::optional<ScriptPlayer> script;
+    std::optional<EventPlayer> eventPlayer;
+    std::string::size_type shotNumber = std::string::npos;
+    std::set<uint64_t> shotFrames;
+    uint64_t frames = 0;
+    bool fixedFrame = false;
+
     Libraries lib;
-    // What needs no window is made meanwhile on another thread: the font looked up, the engine
-    // built and the first scene loaded, while this one waits on the display. Nothing else
-    // touches them until it is joined; its log lines are held until then.
     EngineOptions eo;
-    eo.dataDir = options.dataDir;
-    eo.saveDir = options.saveDir;
-    if (eo.saveDir.empty()) eo.saveDir = platform::preferencePath();
-    if (eo.saveDir.empty()) eo.saveDir = defaultSaveDir();
-    eo.seed = options.seed;
-    eo.sceneDirs = options.sceneDirs;
     Registry registry;
     std::optional<Engine> made;
     std::string fontFile, loadError;
     std::vector<std::string> heldLog;
-    std::thread prepare([&] {
-        try {
-            fontFile = platform::fontFile(wo.font);
-            registerAllClasses(registry);
-            Engine& e = made.emplace(registry, eo);
-            e.log().setSink([&heldLog](const std::string& line) { heldLog.push_back(line); });
-            e.setWebOpener(std::make_unique<platform::SdlWebOpener>());
-            e.settings().forceFps(options.showFps);
-            e.startScene(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
-        } catch (const std::exception& ex) {
-            loadError = printable(ex.what(), kMaxMessageBytes);
-        }
-    });
+#if UMBRAL_THREADS
+    std::thread prepare;
     struct Joined {
         std::thread& t;
         ~Joined() {
             if (t.joinable()) t.join();
         }
     } joined{prepare};
-#if defined(__linux__) && !defined(__ANDROID__)
-    // Opening the display parses the locale's whole compose table for typed text (a fifth of
-    // the start-up under X11); the game reads keys, never typed text. Unset again once the
-    // display is open, so that a browser started from the game composes as usual.
-    const bool composeless = !SDL_getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
 #endif
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return noDisplay(err, SDL_GetError());
-    lib.sdl = true;
-    // Controllers are welcome but not needed: looked for after the first frame (one plugged in
-    // already then arrives as an added device), or at once for an event script that plugs one.
-    bool padsLooked = !wo.events.empty();
-    if (padsLooked) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    // SDL falls back to drawing off screen when it finds no display; a player would see
-    // nothing, so that counts as no display unless it was asked for by name.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
-        return noDisplay(err, "no X11 or Wayland display found");
-    lib.window = SDL_CreateWindow("Umbral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wo.width, wo.height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-#if defined(__linux__) && !defined(__ANDROID__)
-    if (composeless) unsetenv("XCOMPOSEFILE");
-#endif
-    if (!lib.window) return noDisplay(err, SDL_GetError());
-    lib.renderer = makeRenderer(lib.window, lib.canvas);
-    if (!lib.renderer) {
-        err << "error: cannot draw in the window: " << SDL_GetError() << '\n';
-        return 3;
-    }
-    if (TTF_Init() != 0) {
-        err << "error: cannot start the text library: " << TTF_GetError() << '\n';
-        return 3;
-    }
-    lib.ttf = true;
-
-    prepare.join();
-    for (const std::string& line : heldLog) err << "log: " << line << '\n';
-    if (made) made->log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
-    Renderer renderer(lib.window, lib.renderer, options.dataDir, fontFile, lib.canvas);
-    if (!renderer.error().empty()) {
-        err << "error: " << renderer.error() << " (give one with --font FILE or UMBRAL_FONT)\n";
-        return 3;
-    }
-    if (!loadError.empty() || !made) {
-        err << "error: " << loadError << '\n';
-        return 1;
-    }
-    Engine& engine = *made;
+    bool padsLooked = false;
+    std::optional<Renderer> renderer;
+    Engine* engine = nullptr;
     // Sound starts after the first frame is shown: opening the device costs several
     // milliseconds the first picture need not wait for.
     std::optional<Audio> audio;
@@ -376,173 +253,345 @@ int runWindowed(const RunOptions& options, const WindowOptions& wo, std::ostream
     bool fullScreen = false;  // as the window is now; the setting decides it each frame
     view::Frame shown;        // what the player sees: pointers hit what was drawn
     std::vector<double> work, cpu, intervals;
-    if (wo.benchFrames > 0) {
-        work.reserve(wo.benchFrames);
-        cpu.reserve(wo.benchFrames);
-    }
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    const Uint64 runStart = SDL_GetPerformanceCounter();
+    double freq = 1.0;
+    Uint64 runStart = 0;
     long long firstShown = 0;
     long firstPeakKiB = 0;
-    Uint64 last = runStart;
-    Pacer pacer;
+    Uint64 last = 0;
+    Uint64 frameStart = 0;
+    uint64_t frame = 0;
     bool quit = false;
-    for (uint64_t frame = 0; frame < frames && !quit; ++frame) {
-        const Uint64 start = SDL_GetPerformanceCounter();
-        const std::clock_t cpuStart = std::clock();
-        std::string why;
-        if (!eventPlayer.before(frame, engine, controls, shown, out, why)) {
-            err << "error: " << why << '\n';
-            return 2;
-        }
-        SDL_Event ev;
-        while (SDL_PollEvent(&ev)) {
-            if (ev.type == SDL_QUIT) quit = true;
-            if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
-                SettingsValues v = engine.settings().values();
-                v.fullScreen = !v.fullScreen;
-                engine.settings().set(v);
-                continue;
-            }
-            // Controllers come and go whatever plays.
-            if (ev.type == SDL_CONTROLLERDEVICEADDED) pads.added(ev.cdevice.which);
-            if (ev.type == SDL_CONTROLLERDEVICEREMOVED && pads.removed(ev.cdevice.which) && !scripted)
-                controls.releaseAll(engine);
-            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !scripted)
-                controls.releaseAll(engine);
-            if (scripted) continue;  // a script plays alone, as it does headless
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(lib.window, &ww, &wh);
-            const view::Letterbox box = view::letterbox(ww, wh);
-            switch (ev.type) {
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP: {
-                    if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
-                    const Vec2 p =
-                        view::windowToCanvas(box, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
-                    if (ev.type == SDL_MOUSEBUTTONDOWN)
-                        controls.pointerDown(engine, shown, Controls::kMouse, p);
-                    else
-                        controls.pointerUp(engine, shown, Controls::kMouse, p);
-                    break;
-                }
-                case SDL_FINGERDOWN:
-                case SDL_FINGERUP: {
-                    const Vec2 p = view::windowToCanvas(box, ev.tfinger.x * static_cast<float>(ww),
-                                                        ev.tfinger.y * static_cast<float>(wh));
-                    const auto id = static_cast<int64_t>(ev.tfinger.fingerId);
-                    if (ev.type == SDL_FINGERDOWN)
-                        controls.pointerDown(engine, shown, id, p);
-                    else
-                        controls.pointerUp(engine, shown, id, p);
-                    break;
-                }
-                case SDL_KEYDOWN:
-                case SDL_KEYUP: {
-                    const std::string name = keyName(ev.key.keysym.sym);
-                    if (name.empty()) break;
-                    if (ev.key.repeat) {
-                        // A held Tab or arrow keeps moving the focus; nothing else repeats.
-                        if (ev.type == SDL_KEYDOWN)
-                            controls.keyRepeat(shown, name, (ev.key.keysym.mod & KMOD_SHIFT) != 0);
-                        break;
-                    }
-                    if (ev.type == SDL_KEYDOWN)
-                        controls.keyDown(engine, shown, name, (ev.key.keysym.mod & KMOD_SHIFT) != 0);
-                    else
-                        controls.keyUp(engine, name);
-                    break;
-                }
-                case SDL_CONTROLLERBUTTONDOWN:
-                case SDL_CONTROLLERBUTTONUP:
-                    if (!pads.find(ev.cbutton.which)) break;
-                    if (ev.type == SDL_CONTROLLERBUTTONDOWN)
-                        controls.padDown(engine, shown, padButton(ev.cbutton.button));
-                    else
-                        controls.padUp(engine, padButton(ev.cbutton.button));
-                    break;
-                case SDL_CONTROLLERAXISMOTION: {
-                    SDL_GameController* c = pads.find(ev.caxis.which);
-                    if (!c ||
-                        (ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY))
-                        break;
-                    controls.padStick(engine, shown, axis(c, SDL_CONTROLLER_AXIS_LEFTX),
-                                      axis(c, SDL_CONTROLLER_AXIS_LEFTY));
-                    break;
-                }
-                default:
-                    break;
-            }
-        }
 
-        const double real = static_cast<double>(start - last) / freq;
-        if (wo.benchFrames > 0 && frame > 0) intervals.push_back(real * 1000.0);
-        last = start;
-        const double dt = fixedFrame || frame == 0 ? kFrame : std::clamp(real, 0.0, 0.25);
-        if (const int status = script.playFrame(engine, frame, dt, out, err)) return status;
-        if (engine.activeSceneName() != preparedScene) {
-            // A new scene: its pictures into the atlas before its first frame is drawn.
-            preparedScene = engine.activeSceneName();
-            renderer.preparePictures(view::picturesOf(engine));
-        }
-        view::build(engine, shown);
-        controls.decorate(shown);
-        if (const bool want = engine.settings().values().fullScreen; want != fullScreen) {
-            SDL_SetWindowFullscreen(lib.window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-            fullScreen = want;
-        }
-        if (audio) audio->sync(engine);
-        renderer.show(shown);
-        if (!audio) audio.emplace(options.dataDir);
-        if (!padsLooked) {
-            SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-            padsLooked = true;
-        }
-        if (shotFrames.count(frame)) {
-            std::string why;
-            if (!renderer.screenshot(shotName(frame), why)) {
-                err << "error: " << shotName(frame) << ": cannot write the screenshot: " << why << '\n';
-                return 1;
-            }
-        }
-        if (wo.benchFrames > 0 && frame == 0) {
-            // The wall clock, so that a launcher can subtract the moment it started the process.
-            const auto now = std::chrono::system_clock::now().time_since_epoch();
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            firstShown = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
-            firstPeakKiB = usage.ru_maxrss;
-        }
-        if (wo.benchFrames > 0) {
-            work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) / freq * 1000.0);
-            cpu.push_back(static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
-            const Renderer::Stats& st = renderer.stats();
-            draws.push_back(st.draws + st.fills);
-            changes.push_back(st.textureChanges);
-        }
-        // A replay checked in the window need not take as long as playing it did.
-        if (!(wo.unpaced && scripted)) pacer.wait(start);
+    std::string shotName(uint64_t n) const {
+        std::string name = wo.screenshot;
+        return name.replace(shotNumber, 2, std::to_string(n));
     }
+    bool fail(int code) {
+        status = code;
+        return false;
+    }
+    // What needs no window: the font looked up, the engine built and the first scene loaded.
+    void prepareGame() {
+        try {
+            fontFile = platform::fontFile(wo.font);
+            registerAllClasses(registry);
+            Engine& e = made.emplace(registry, eo);
+            e.log().setSink([this](const std::string& line) { heldLog.push_back(line); });
+            e.setWebOpener(std::make_unique<platform::SdlWebOpener>());
+            e.settings().forceFps(options.showFps);
+            e.startScene(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
+        } catch (const std::exception& ex) {
+            loadError = printable(ex.what(), kMaxMessageBytes);
+        }
+    }
+    void events();
+};
 
-    int code = 0;
-    if (!wo.screenshot.empty() && shotFrames.empty()) {
+Window::Window(RunOptions options, WindowOptions window, std::ostream& out, std::ostream& err)
+    : s_(std::make_unique<State>(std::move(options), std::move(window), out, err)) {}
+
+Window::~Window() = default;
+
+bool Window::start() {
+    State& s = *s_;
+    const RunOptions& options = s.options;
+    const WindowOptions& wo = s.wo;
+    std::ostream& err = s.err;
+    std::vector<InputEvent> events;
+    if (!options.inputFile.empty() && !readInputScript(options.inputFile, events, err)) return s.fail(2);
+    s.scripted = !options.inputFile.empty();
+    s.script.emplace(std::move(events), options.inputFile);
+    std::vector<LiveEvent> live;
+    if (!wo.events.empty()) {
+        std::ifstream in(wo.events, std::ios::binary);
+        if (!in) {
+            err << "error: " << wo.events << ": cannot read the event script\n";
+            return s.fail(2);
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            live = parseEventScript(text.str(), wo.events);
+        } catch (const ScriptError& e) {
+            err << "error: " << e.what() << '\n';
+            return s.fail(2);
+        }
+    }
+    s.eventPlayer.emplace(std::move(live), wo.events);
+    // Shots at several frames of one run: a long replay is played once, not once a picture.
+    s.shotNumber = wo.screenshot.find("%d");
+    if (!wo.screenshotAt.empty() && s.shotNumber == std::string::npos) {
+        err << "error: --screenshot-at needs a --screenshot FILE with %d in its name, for the frame\n";
+        return s.fail(2);
+    }
+    s.shotFrames = std::set<uint64_t>(wo.screenshotAt.begin(), wo.screenshotAt.end());
+    // With a script, a frame count or a benchmark the run has an end; otherwise it lasts
+    // until the window is closed.
+    const bool played = s.scripted || !wo.events.empty();
+    s.frames = wo.benchFrames > 0 ? wo.benchFrames : (wo.framesGiven || played) ? options.frames : UINT64_MAX;
+    // Scripted and measured runs use the headless runner's fixed frame, so they end in the
+    // same state; live play follows the clock.
+    s.fixedFrame = played || wo.benchFrames > 0 || wo.framesGiven;
+
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    s.eo.dataDir = options.dataDir;
+    s.eo.saveDir = options.saveDir;
+    if (s.eo.saveDir.empty()) s.eo.saveDir = platform::preferencePath();
+    if (s.eo.saveDir.empty()) s.eo.saveDir = defaultSaveDir();
+    s.eo.seed = options.seed;
+    s.eo.sceneDirs = options.sceneDirs;
+#if UMBRAL_THREADS
+    // The game is made meanwhile on another thread, while this one waits on the display.
+    // Nothing else touches it until it is joined; its log lines are held until then.
+    s.prepare = std::thread([&s] { s.prepareGame(); });
+#else
+    s.prepareGame();
+#endif
+    Libraries& lib = s.lib;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Opening the display parses the locale's whole compose table for typed text (a fifth of
+    // the start-up under X11); the game reads keys, never typed text. Unset again once the
+    // display is open, so that a browser started from the game composes as usual.
+    const bool composeless = !SDL_getenv("XCOMPOSEFILE") && setenv("XCOMPOSEFILE", "/dev/null", 0) == 0;
+#endif
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return s.fail(noDisplay(err, SDL_GetError()));
+    lib.sdl = true;
+    // Controllers are welcome but not needed: looked for after the first frame (one plugged in
+    // already then arrives as an added device), or at once for an event script that plugs one.
+    s.padsLooked = !wo.events.empty();
+    if (s.padsLooked) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // SDL falls back to drawing off screen when it finds no display; a player would see
+    // nothing, so that counts as no display unless it was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
+        return s.fail(noDisplay(err, "no X11 or Wayland display found"));
+    lib.window = SDL_CreateWindow("Umbral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wo.width, wo.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#if defined(__linux__) && !defined(__ANDROID__)
+    if (composeless) unsetenv("XCOMPOSEFILE");
+#endif
+    if (!lib.window) return s.fail(noDisplay(err, SDL_GetError()));
+    lib.renderer = makeRenderer(lib.window, lib.canvas);
+    if (!lib.renderer) {
+        err << "error: cannot draw in the window: " << SDL_GetError() << '\n';
+        return s.fail(3);
+    }
+    if (TTF_Init() != 0) {
+        err << "error: cannot start the text library: " << TTF_GetError() << '\n';
+        return s.fail(3);
+    }
+    lib.ttf = true;
+
+#if UMBRAL_THREADS
+    s.prepare.join();
+#endif
+    for (const std::string& line : s.heldLog) err << "log: " << line << '\n';
+    if (s.made) s.made->log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
+    Renderer& renderer = s.renderer.emplace(lib.window, lib.renderer, options.dataDir, s.fontFile, lib.canvas);
+    if (!renderer.error().empty()) {
+        err << "error: " << renderer.error() << " (give one with --font FILE or UMBRAL_FONT)\n";
+        return s.fail(3);
+    }
+    if (!s.loadError.empty() || !s.made) {
+        err << "error: " << s.loadError << '\n';
+        return s.fail(1);
+    }
+    s.engine = &*s.made;
+    if (wo.benchFrames > 0) {
+        s.work.reserve(wo.benchFrames);
+        s.cpu.reserve(wo.benchFrames);
+    }
+    s.freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    s.runStart = SDL_GetPerformanceCounter();
+    s.last = s.runStart;
+    return true;
+}
+
+bool Window::running() const { return !s_->status && s_->engine && s_->frame < s_->frames && !s_->quit; }
+
+bool Window::paced() const { return !(s_->wo.unpaced && s_->scripted); }
+
+uint64_t Window::frameStart() const { return s_->frameStart; }
+
+// The frame's SDL events: the player's input, controllers coming and going, the window.
+void Window::State::events() {
+    Engine& engine = *this->engine;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) quit = true;
+        if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 && !ev.key.repeat) {
+            SettingsValues v = engine.settings().values();
+            v.fullScreen = !v.fullScreen;
+            engine.settings().set(v);
+            continue;
+        }
+        // Controllers come and go whatever plays.
+        if (ev.type == SDL_CONTROLLERDEVICEADDED) pads.added(ev.cdevice.which);
+        if (ev.type == SDL_CONTROLLERDEVICEREMOVED && pads.removed(ev.cdevice.which) && !scripted)
+            controls.releaseAll(engine);
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !scripted)
+            controls.releaseAll(engine);
+        if (scripted) continue;  // a script plays alone, as it does headless
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(lib.window, &ww, &wh);
+        const view::Letterbox box = view::letterbox(ww, wh);
+        switch (ev.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                const Vec2 p =
+                    view::windowToCanvas(box, static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                if (ev.type == SDL_MOUSEBUTTONDOWN)
+                    controls.pointerDown(engine, shown, Controls::kMouse, p);
+                else
+                    controls.pointerUp(engine, shown, Controls::kMouse, p);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP: {
+                const Vec2 p = view::windowToCanvas(box, ev.tfinger.x * static_cast<float>(ww),
+                                                    ev.tfinger.y * static_cast<float>(wh));
+                const auto id = static_cast<int64_t>(ev.tfinger.fingerId);
+                if (ev.type == SDL_FINGERDOWN)
+                    controls.pointerDown(engine, shown, id, p);
+                else
+                    controls.pointerUp(engine, shown, id, p);
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const std::string name = keyName(ev.key.keysym.sym);
+                if (name.empty()) break;
+                if (ev.key.repeat) {
+                    // A held Tab or arrow keeps moving the focus; nothing else repeats.
+                    if (ev.type == SDL_KEYDOWN) controls.keyRepeat(shown, name, (ev.key.keysym.mod & KMOD_SHIFT) != 0);
+                    break;
+                }
+                if (ev.type == SDL_KEYDOWN)
+                    controls.keyDown(engine, shown, name, (ev.key.keysym.mod & KMOD_SHIFT) != 0);
+                else
+                    controls.keyUp(engine, name);
+                break;
+            }
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (!pads.find(ev.cbutton.which)) break;
+                if (ev.type == SDL_CONTROLLERBUTTONDOWN)
+                    controls.padDown(engine, shown, padButton(ev.cbutton.button));
+                else
+                    controls.padUp(engine, padButton(ev.cbutton.button));
+                break;
+            case SDL_CONTROLLERAXISMOTION: {
+                SDL_GameController* c = pads.find(ev.caxis.which);
+                if (!c || (ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && ev.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY))
+                    break;
+                controls.padStick(engine, shown, axis(c, SDL_CONTROLLER_AXIS_LEFTX),
+                                  axis(c, SDL_CONTROLLER_AXIS_LEFTY));
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+bool Window::frame() {
+    State& s = *s_;
+    Engine& engine = *s.engine;
+    Renderer& renderer = *s.renderer;
+    const WindowOptions& wo = s.wo;
+    const uint64_t frame = s.frame;
+    const Uint64 start = s.frameStart = SDL_GetPerformanceCounter();
+    const std::clock_t cpuStart = std::clock();
+    std::string why;
+    if (!s.eventPlayer->before(frame, engine, s.controls, s.shown, s.out, why)) {
+        s.err << "error: " << why << '\n';
+        return s.fail(2);
+    }
+    s.events();
+
+    const double real = static_cast<double>(start - s.last) / s.freq;
+    if (wo.benchFrames > 0 && frame > 0) s.intervals.push_back(real * 1000.0);
+    s.last = start;
+    const double dt = s.fixedFrame || frame == 0 ? kFrame : std::clamp(real, 0.0, 0.25);
+    if (const int status = s.script->playFrame(engine, frame, dt, s.out, s.err)) return s.fail(status);
+    if (engine.activeSceneName() != s.preparedScene) {
+        // A new scene: its pictures into the atlas before its first frame is drawn.
+        s.preparedScene = engine.activeSceneName();
+        renderer.preparePictures(view::picturesOf(engine));
+    }
+    view::build(engine, s.shown);
+    s.controls.decorate(s.shown);
+    if (const bool want = engine.settings().values().fullScreen; want != s.fullScreen) {
+        SDL_SetWindowFullscreen(s.lib.window, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        s.fullScreen = want;
+    }
+    if (s.audio) s.audio->sync(engine);
+    renderer.show(s.shown);
+    // Without threads the scene's pictures not drawn yet are decoded a few at a time, after
+    // the frame is shown and before a later one needs them.
+    renderer.decodeAhead(kDecodeAheadMs);
+    if (!s.audio) s.audio.emplace(s.options.dataDir);
+    if (!s.padsLooked) {
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+        s.padsLooked = true;
+    }
+    if (s.shotFrames.count(frame)) {
+        if (!renderer.screenshot(s.shotName(frame), why)) {
+            s.err << "error: " << s.shotName(frame) << ": cannot write the screenshot: " << why << '\n';
+            return s.fail(1);
+        }
+    }
+    if (wo.benchFrames > 0 && frame == 0) {
+        // The wall clock, so that a launcher can subtract the moment it started the process.
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        s.firstShown = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+        s.firstPeakKiB = usage.ru_maxrss;
+    }
+    if (wo.benchFrames > 0) {
+        s.work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - start) / s.freq * 1000.0);
+        s.cpu.push_back(static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
+        const Renderer::Stats& st = renderer.stats();
+        s.draws.push_back(st.draws + st.fills);
+        s.changes.push_back(st.textureChanges);
+    }
+    ++s.frame;
+    return true;
+}
+
+int Window::end() {
+    State& s = *s_;
+    if (s.status) return *s.status;
+    s.status = 0;
+    if (!s.engine) return 0;
+    Engine& engine = *s.engine;
+    Renderer& renderer = *s.renderer;
+    const WindowOptions& wo = s.wo;
+    std::ostream& out = s.out;
+    if (!wo.screenshot.empty() && s.shotFrames.empty()) {
         std::string why;
         if (!renderer.screenshot(wo.screenshot, why)) {
-            err << "error: " << wo.screenshot << ": cannot write the screenshot: " << why << '\n';
-            code = 1;
+            s.err << "error: " << wo.screenshot << ": cannot write the screenshot: " << why << '\n';
+            s.status = 1;
         }
     }
-    if (options.dumpState) out << dumpState(engine).dump() << '\n';
+    if (s.options.dumpState) out << dumpState(engine).dump() << '\n';
     if (wo.benchFrames > 0) {
-        out << "bench: first frame shown at " << firstShown << " ns since the epoch, peak memory then " << firstPeakKiB
-            << " KiB\n";
-        printBench(out, work, cpu, intervals, static_cast<double>(SDL_GetPerformanceCounter() - runStart) / freq);
+        out << "bench: first frame shown at " << s.firstShown << " ns since the epoch, peak memory then "
+            << s.firstPeakKiB << " KiB\n";
+        printBench(out, s.work, s.cpu, s.intervals,
+                   static_cast<double>(SDL_GetPerformanceCounter() - s.runStart) / s.freq);
         const Renderer::Stats& st = renderer.stats();
-        out << "bench: draws per frame p50 " << percentile(draws, 50) << ", p99 " << percentile(draws, 99)
-            << "; texture changes per frame p50 " << percentile(changes, 50) << ", p99 " << percentile(changes, 99)
+        out << "bench: draws per frame p50 " << percentile(s.draws, 50) << ", p99 " << percentile(s.draws, 99)
+            << "; texture changes per frame p50 " << percentile(s.changes, 50) << ", p99 " << percentile(s.changes, 99)
             << "; atlas pages " << st.atlasPages << ", pictures outside it " << st.loose << '\n';
     }
-    return code;
+    return *s.status;
 }
 
 }  // namespace umbral
