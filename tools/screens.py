@@ -89,7 +89,7 @@ SHOTS = [
     ("Scena_7", "en", None, None, "The tunnel: the ladder, the worm below.", {}),
     ("Scena_7y8", "pt", None, None, "Ghosty in the tunnel.", {}),
     ("Scena_8", "es", None, None, "The broken wall: Ed's keys this far down.", {}),
-    ("Scena_9", "en", None, 3000, "The dream of space: the mothership with Pronch's face, the ship's beam on a diamond.", {}),
+    ("Scena_9", "en", None, 3100, "The dream of space: the mothership with Pronch's face, the ship's beam on a diamond.", {}),
     ("Scena_11", "pt", None, None, "The drowned wing, knee-deep in black water: Papa's words in the wet letter.", {}),
     ("Scena_11y12", "es", None, None, "The drowned classroom: the words behind a photo.", {}),
     ("Scena_12", "en", None, None, "Nancy behind the grate.", {}),
