@@ -11,6 +11,7 @@ ClassInfo AparecerAsteroides::describe() {
     return Describe<AparecerAsteroides>("AparecerAsteroides")
         .field("Pos", &AparecerAsteroides::Pos)
         .field("Asteroide", &AparecerAsteroides::Asteroide)
+        .field("Objetivo", &AparecerAsteroides::Objetivo)
         .field("contador", &AparecerAsteroides::contador)
         .field("num", &AparecerAsteroides::num)
         .method("Lanza", &AparecerAsteroides::Lanza)
@@ -32,6 +33,11 @@ void AparecerAsteroides::Lanza() {
         return;
     }
     const Vec3 p = pos->position();
+    // Aimed: right over the target, so no spot of the band is safe for long.
+    if (SceneObject* objetivo = Objetivo.get()) {
+        engine().instantiate(Asteroide, Vec3{objetivo->position().x, p.y, 0.0f});
+        return;
+    }
     engine().instantiate(Asteroide, Vec3{p.x - 0.3f, p.y, 0.0f});
 }
 

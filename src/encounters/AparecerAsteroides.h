@@ -1,6 +1,7 @@
 // An asteroid spawner. Its counter runs 0.5, 1.0 ... 59.5, 0 (120 frames a cycle) and it
 // launches one asteroid per cycle, in the frame whose counter equals `num`; several spawners
-// with different `num` spread their launches through the cycle.
+// with different `num` spread their launches through the cycle. A spawner given an `Objetivo`
+// (the ship) launches straight over it instead, so a ship that stands still is hit.
 #pragma once
 
 #include "ClassInfo.h"
@@ -15,6 +16,7 @@ public:
 
     ObjectRef Pos;        // spawn point
     ObjectRef Asteroide;  // the template
+    ObjectRef Objetivo;   // when set, the launch takes this object's x (Pos still gives the height)
 
 private:
     float contador = 0.0f;

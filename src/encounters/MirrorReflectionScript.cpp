@@ -11,6 +11,7 @@ ClassInfo MirrorReflectionScript::describe() {
         .field<int>("textureSize", &MirrorReflectionScript::textureSize)
         .field<float>("clipPlaneOffset", &MirrorReflectionScript::clipPlaneOffset)
         .field<int>("reflectLayers", &MirrorReflectionScript::reflectLayers)
+        .field<bool>("wallMirror", &MirrorReflectionScript::wallMirror)
         .done();
 }
 

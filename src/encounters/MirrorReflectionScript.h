@@ -16,7 +16,7 @@ public:
     static ClassInfo describe();
 
     // The settings are the part's: disablePixelLights, textureSize, clipPlaneOffset,
-    // reflectLayers.
+    // reflectLayers, wallMirror.
 
     /// Whether the mask takes in a sprite of this draw order.
     [[nodiscard]] bool reflejaOrden(int order) const { return reflects(order); }

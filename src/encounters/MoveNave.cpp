@@ -1,5 +1,6 @@
 #include "encounters/MoveNave.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,6 +26,8 @@ ClassInfo MoveNave::describe() {
         .field("collider2D", &MoveNave::collider2D)
         .field("animatorNegro", &MoveNave::animatorNegro)
         .field("NewRecord", &MoveNave::NewRecord)
+        .field("limiteIzq", &MoveNave::limiteIzq)
+        .field("limiteDer", &MoveNave::limiteDer)
         .field("SumarScore", &MoveNave::SumarScore)
         .field("ScoreFloat", &MoveNave::ScoreFloat)
         .field("Score", &MoveNave::Score)
@@ -92,9 +95,15 @@ void MoveNave::onStep() {
     }
 }
 
-void MoveNave::DerechaMov() { object().translate(1.6f * engine().time().delta(), 0.0f); }
+void MoveNave::DerechaMov() { mover(1.6f * engine().time().delta()); }
 
-void MoveNave::HizquierdaMov() { object().translate(-1.6f * engine().time().delta(), 0.0f); }
+void MoveNave::HizquierdaMov() { mover(-1.6f * engine().time().delta()); }
+
+void MoveNave::mover(float dx) {
+    const float x = object().position().x;
+    const float destino = std::clamp(x + dx, limiteIzq, std::max(limiteIzq, limiteDer));
+    object().translate(destino - x, 0.0f);
+}
 
 void MoveNave::DesactiveNewRecord() { NewRecord.setActive(false); }
 

@@ -1,6 +1,8 @@
 // The ship of the shooter. It slides left and right with two held buttons (or the keys "d"
 // and "a"), counts the score on every physics step, shows the record banner, and when an
 // obstacle sets Destroy it plays its death, counts it once in the game state and leads on.
+// The ship stays between `limiteIzq` and `limiteDer` (its centre's x), so it cannot be flown
+// out of the view, where nothing could reach it.
 #pragma once
 
 #include "ClassInfo.h"
@@ -29,6 +31,8 @@ public:
     Ref<Collider> collider2D;
     Ref<AnimationController> animatorNegro;  // flag "fadeCorto"
     ObjectRef NewRecord;
+    float limiteIzq = -1000.0f;  // far beyond any view by default: a ship free to go anywhere
+    float limiteDer = 1000.0f;
 
 private:
     bool SumarScore = false;
@@ -72,6 +76,9 @@ public:
 
     /// The labels' "no decimals" text: a half point rounds away from zero (0.5 shows "1").
     [[nodiscard]] static std::string sinDecimales(float v);
+
+private:
+    void mover(float dx);  // along x, kept inside the limits
 };
 
 }  // namespace umbral

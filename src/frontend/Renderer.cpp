@@ -592,10 +592,10 @@ void Renderer::drawMirror(const view::MirrorView& m, const view::Frame& frame) {
     SDL_RenderClear(renderer_);
     for (const view::Item& it : m.items) paint(it, frame);
     if (m.lit) lightPass(tex, m.side, m.side, frame.ambient, m.lights, 0.0f, {});
-    // Upside down: the surface line on top.
+    // Upside down: the surface line on top (a wall mirror's texture is turned already).
     const uint8_t tint[4] = {byte(m.tint.r), byte(m.tint.g), byte(m.tint.b), byte(m.tint.a)};
     turnedPixels_ = nullptr;
-    SDL_Texture* shown = smooth_ ? tex : turnedOver(tex, m.side, toSdl(m.surface), tint);
+    SDL_Texture* shown = smooth_ ? tex : turnedOver(tex, m.side, toSdl(m.surface), tint, m.upright);
     SDL_SetRenderTarget(renderer_, canvas_);
     targetW_ = static_cast<int>(view::kWidth);
     targetH_ = static_cast<int>(view::kHeight);
@@ -614,7 +614,7 @@ void Renderer::drawMirror(const view::MirrorView& m, const view::Frame& frame) {
     if (shown == tex) {
         SDL_SetTextureColorMod(tex, tint[0], tint[1], tint[2]);
         SDL_SetTextureAlphaMod(tex, tint[3]);
-        copy(tex, nullptr, toSdl(m.surface), false, true);
+        copy(tex, nullptr, toSdl(m.surface), false, !m.upright);
     } else {
         SDL_SetTextureColorMod(shown, 255, 255, 255);  // the tint is in its pixels
         SDL_SetTextureAlphaMod(shown, 255);
@@ -624,11 +624,13 @@ void Renderer::drawMirror(const view::MirrorView& m, const view::Frame& frame) {
     }
 }
 
-// The mirror's square stretched to the surface's whole pixels, turned upside down and tinted
+// The mirror's square stretched to the surface's whole pixels, turned upside down (unless it is
+// `upright`, a wall mirror's) and tinted
 // on the pixels, nearest pixel from the middle of each step as the software renderer stretches: its
 // own upside-down copy goes through scratch surfaces and a turn every frame. Falls back to
 // the square itself (drawn turned by the renderer) when the pixels cannot be had.
-SDL_Texture* Renderer::turnedOver(SDL_Texture* square, int side, const SDL_FRect& onto, const uint8_t tint[4]) {
+SDL_Texture* Renderer::turnedOver(SDL_Texture* square, int side, const SDL_FRect& onto, const uint8_t tint[4],
+                                  bool upright) {
     const int w = static_cast<int>(onto.w), h = static_cast<int>(onto.h);
     if (w <= 0 || h <= 0 || side <= 0) return square;
     SDL_Texture* out = target(mirrorTurns_, w, h, true);
@@ -653,8 +655,8 @@ SDL_Texture* Renderer::turnedOver(SDL_Texture* square, int side, const SDL_FRect
     for (int y = 0; y < h; ++y) {
         const uint32_t from = (incY / 2 + static_cast<uint32_t>(y) * incY) >> 16;
         const uint32_t* in = &mirrorPixels_[static_cast<size_t>(from) * static_cast<size_t>(side)];
-        auto* row =
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<ptrdiff_t>(h - 1 - y) * pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
+                                                static_cast<ptrdiff_t>(upright ? y : h - 1 - y) * pitch);
         for (int x = 0; x < w; ++x) {
             const uint32_t c = in[columns_[static_cast<size_t>(x)]];
             row[x] = word(times[0][(c >> 16) & 0xff], times[1][(c >> 8) & 0xff], times[2][c & 0xff], times[3][c >> 24]);

@@ -101,7 +101,7 @@ private:
     /// A texture of this size from the cache, made on first use: drawn into, or written on the
     /// pixels when `writable`.
     SDL_Texture* target(std::map<std::pair<int, int>, SDL_Texture*>& cache, int w, int h, bool writable = false);
-    SDL_Texture* turnedOver(SDL_Texture* square, int side, const SDL_FRect& onto, const uint8_t tint[4]);
+    SDL_Texture* turnedOver(SDL_Texture* square, int side, const SDL_FRect& onto, const uint8_t tint[4], bool upright);
     void lightPass(SDL_Texture* onto, int w, int h, Color ambient, const std::vector<view::LightSpot>& lights,
                    float vignette, Color vignetteColor);
     void softwarePass(int w, int h, bool lit, Color ambient, const std::vector<view::LightSpot>& lights, float vignette,

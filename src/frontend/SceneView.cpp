@@ -144,6 +144,7 @@ MirrorView mirrorView(const WorldSprite& surface, const Rect& onCanvas, const Wo
     v.side = m.side();
     v.lit = dark && !m.disablePixelLights;
     v.background = cam.background;
+    v.upright = m.wallMirror;
     const Mirror::Source src = m.source(shifted(s.object(), surface.shift), s.size);
     if (!src.valid) return v;
     const float x0 = src.x0, width = src.width, bottom = src.bottom, top = src.top;
@@ -156,15 +157,18 @@ MirrorView mirrorView(const WorldSprite& surface, const Rect& onCanvas, const Wo
         if (p.x + size.x / 2 < x0 || p.x - size.x / 2 > x0 + width || p.y + size.y / 2 < bottom ||
             p.y - size.y / 2 > top)
             continue;
-        const Rect r{(p.x - size.x / 2 - x0) * sx, (top - (p.y + size.y / 2)) * sy, size.x * sx, size.y * sy};
+        // On a wall, left and right change places: the texture is drawn turned already.
+        const float left = m.wallMirror ? x0 + width - (p.x + size.x / 2) : p.x - size.x / 2 - x0;
+        const Rect r{left * sx, (top - (p.y + size.y / 2)) * sy, size.x * sx, size.y * sy};
         Item it = spriteItem(o, r);
+        if (m.wallMirror) it.flipX = !it.flipX;
         if (it.color.a > kInvisible) v.items.push_back(std::move(it));
     }
     if (v.lit)
         lightSpots(
             w.lights, t, sx,
             [&](float x, float y) {
-                return Vec2{(x - x0) * sx, (top - y) * sy};
+                return Vec2{(m.wallMirror ? x0 + width - x : x - x0) * sx, (top - y) * sy};
             },
             v.lights);
     return v;

@@ -64,11 +64,13 @@ struct LightSpot {
 
 /// A mirror's picture of this frame: what stands above its surface, drawn into a square
 /// texture of `side` pixels (upright: the row nearest the surface at the bottom), then shown
-/// upside down over `surface`, tinted by `tint`.
+/// upside down over `surface`, tinted by `tint`. A wall mirror's texture holds its own
+/// rectangle already turned left for right, and is shown as it is (`upright`).
 struct MirrorView {
     Rect surface;
     Color tint;
     int side = 256;
+    bool upright = false;
     bool lit = false;  // the lights of the live view fall on it too
     Color background{0, 0, 0, 1};
     std::vector<Item> items;        // texture pixels, back to front

@@ -163,6 +163,11 @@ constexpr Piece kPieces[] = {
      "D5 D5 . D5 F5 . E5 D5  A4 . A4 . C5 . D5 .  F5 F5 . F5 G5 . F5 E5  E5 . G5 . E5 . C5 .  "
      "D5 D5 . D5 F5 . E5 D5  A5 . A5 . G5 . F5 .  F5 . E5 . D5 . Bb4 .  C#5 - - - E5 - - -",
      false, 2, true},
+    // The bicycle ride: late for school in the rain, and ten years old: G major, quick, with drums.
+    {"bicicleta ride", 132, "G2 B3 D4 | D2 F#3 A3 | E2 G3 B3 | C3 E3 G3 | G2 B3 D4 | D2 F#3 A3 | C3 E3 G3 | D2 F#3 A3",
+     "D5 . B4 D5 G5 - F#5 E5  D5 - A4 - F#5 . E5 D5  E5 . G5 . B5 - A5 G5  E5 - - - C5 . D5 E5  "
+     "D5 . B4 D5 G5 - A5 B5  A5 - F#5 - D5 . E5 F#5  G5 - E5 - C5 - E5 G5  F#5 - - - A5 - . .",
+     false, 2, true},
     // The boss: heavy and low, in B flat minor.
     {"boss jefe", 112,
      "Bb1 F3 Db4 | Bb1 F3 Db4 | Gb1 Db3 Gb3 | F1 C3 A3 | Bb1 F3 Db4 | Bb1 F3 Db4 | E1 B2 E3 | F1 C3 A3",
@@ -470,6 +475,13 @@ Buffer crack() {
     return b;
 }
 
+// A bicycle's chain on its sprockets: four soft ticks a turn of the pedals, looped.
+Buffer pedal() {
+    Buffer b = silence(0.6);
+    for (int k = 0; k < 4; ++k) tone(b, k * 0.15, 0.03, 2200 + 150 * (k % 2), 0.06, 0.001);
+    return b;
+}
+
 Buffer blip() {
     Buffer b = silence(0.15);
     tone(b, 0, 0.15, 660, 0.3, 0.005);
@@ -575,6 +587,8 @@ std::vector<int16_t> clip(const std::string& raw) {
         b = twoTones(660, 990, 0.22);
     } else if (has(name, "atras") || has(name, "cancelar") || word(name, "back") || has(name, "salir")) {
         b = twoTones(700, 470, 0.2);
+    } else if (has(name, "pedal") || has(name, "cadena")) {
+        b = pedal();
     } else if (has(name, "click") || has(name, "boton") || word(name, "button") || has(name, "candado") ||
                has(name, "mover") || has(name, "foco")) {
         b = click();

@@ -22,7 +22,8 @@ Mirror::Source Mirror::source(Vec3 centre, Vec2 size) const {
     Source s;
     s.x0 = centre.x - size.x / 2;
     s.width = size.x;
-    s.bottom = centre.y + size.y / 2 + clipPlaneOffset;
+    // A wall mirror shows what stands in front of it; a floor, what stands on it.
+    s.bottom = wallMirror ? centre.y - size.y / 2 : centre.y + size.y / 2 + clipPlaneOffset;
     s.height = size.y;
     s.top = s.bottom + s.height;
     s.valid = size.x > 0 && size.y > 0;

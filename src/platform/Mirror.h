@@ -1,4 +1,5 @@
-// A polished surface that shows the world standing on it, upside down (docs/mirror.md): the
+// A polished surface that shows the world standing on it, upside down, or a mirror on a wall
+// that shows what stands in front of it, left for right (docs/mirror.md): the
 // engine's part of a mirror, which a script configures through its fields and the window
 // front end reads to draw the picture. Headless nothing is drawn: the part keeps its settings
 // and answers what the reflection takes in (which draw orders, which world rectangle, the
@@ -21,6 +22,7 @@ public:
     int textureSize = 256;           // side of the square reflection texture, in pixels
     float clipPlaneOffset = 0.07f;   // world units above the surface line that are left out
     int reflectLayers = -1;          // bit n: sprites of draw order n (bit 31: every other order)
+    bool wallMirror = false;         // hung on a wall: its own rectangle of the world, turned left for right
 
     /// Whether the mask takes in a sprite of this draw order.
     [[nodiscard]] bool reflects(int order) const;
@@ -29,7 +31,8 @@ public:
 
     /// What a surface rectangle (centre, width and height in world units) reflects: from its
     /// left edge to its right, from the surface line (its top edge) plus the clip offset up
-    /// one height. Empty (`valid` false) for a surface without area.
+    /// one height; for a wall mirror, the rectangle itself (the clip offset has no part). Empty
+    /// (`valid` false) for a surface without area.
     struct Source {
         float x0 = 0, width = 0;    // left edge and width
         float bottom = 0, top = 0;  // top is bottom plus height

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Every picture source renders, matches its catalogue entry in art/README.md, and has something
-drawn in every frame; the generated sources are what tools/art/make.py writes today."""
+drawn in every frame; no place's near layer covers the band where people stand; the generated
+sources are what tools/art/make.py writes today."""
 
 import concurrent.futures
 import os
@@ -12,6 +13,10 @@ import tempfile
 import zlib
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+# A place's near layer is drawn over everyone; between these rows of its 480 px (above the heads of
+# the grown-ups down to the boy's ankles; grass may touch the feet) it must be clear, or it hides
+# the boy and whoever he talks to. Space has no one standing in it, only the ship below its stars.
+NEAR_BAND = (200, 340)
 ROW = re.compile(r"^\| `(art/[^`]+\.svg)` \| (\d+) × (\d+) \| (\d+) × (\d+) \|")
 
 
@@ -103,6 +108,11 @@ def check(src, entry, tmp):
     sw, sh, rows = read_png(small)
     if rows is None:
         return errors
+    if re.fullmatch(r"art/places/[a-z_]+_near\.svg", src) and src != "art/places/space_near.svg":
+        y0, y1 = (int(y * sh / h) for y in NEAR_BAND)
+        covered = sum(1 for row in rows[y0:y1 + 1] for x in range(sw) if row[x * 4 + 3] > 16)
+        if covered:
+            errors.append(f"{src}: {covered} of its quarter-size pixels cover the band where people stand (rows {NEAR_BAND[0]}-{NEAR_BAND[1]})")
     n = w // fw
     for k in range(n):
         x0, x1 = int(k * sw / n), max(int((k + 1) * sw / n), int(k * sw / n) + 1)

@@ -182,6 +182,38 @@ TEST(NaveAsteroides, EachSpawnerLaunchesOncePerCycleAtItsNumber) {
     }
 }
 
+// Aimed at the ship: the launch takes the target's x as it is at the launch, the point's height.
+TEST(NaveAsteroides, AnAimedSpawnerLaunchesRightOverItsTarget) {
+    TestGame g(R"({"objects": [{"name": "Punto", "position": [5, 3], "components": []},
+        {"name": "Blanco", "position": [-1.25, -2], "components": []},
+        {"name": "S", "components": [{"type": "AparecerAsteroides", "fields": {"Pos": "Punto",
+          "Asteroide": "@templates/Roca", "Objetivo": "Blanco", "num": 1}}]}],
+        "templates": [{"name": "Roca", "tag": "enemy", "components": [{"type": "AsteroideScript"}]}]})");
+    g.frames(2);
+    g.find("Blanco").get()->translate(2.0f, 0.0f);
+    g.frames(120);  // the second launch, after the target moved
+    const auto rocas = g.engine().findAllWithTag("enemy");
+    ASSERT_EQ(rocas.size(), 2u);
+    EXPECT_FLOAT_EQ(rocas[0].get()->position().x, -1.25f);
+    EXPECT_FLOAT_EQ(rocas[1].get()->position().x, 0.75f);
+    EXPECT_FLOAT_EQ(rocas[1].get()->position().y, 3.0f);
+}
+
+// The band: held against an edge the ship stops there, and turns back from it at once.
+TEST(NaveMando, TheShipStopsAtTheEdgesOfItsBand) {
+    TestGame g(escenaNave(R"(, "limiteIzq": -0.5, "limiteDer": 1.0)"));
+    auto* nave = g.get<MoveNave>("Nave");
+    nave->Derbool = true;
+    g.frames(120);
+    EXPECT_FLOAT_EQ(g.find("Nave").get()->position().x, 1.0f);
+    nave->Derbool = false;
+    nave->Izqbool = true;
+    g.frames(12);  // 10 steps
+    EXPECT_NEAR(g.find("Nave").get()->position().x, 1.0f - 0.32f, 1e-4f);
+    g.frames(120);
+    EXPECT_FLOAT_EQ(g.find("Nave").get()->position().x, -0.5f);
+}
+
 std::string escenaJefe() {
     return R"({"objects": [
       {"name": "Jefe", "components": [{"type": "BossScript", "fields": {"LaserD": "LaserD", "LaserH": "LaserH"}}]},

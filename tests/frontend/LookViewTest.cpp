@@ -4,6 +4,7 @@
 #include "Harness.h"
 #include "Light.h"
 #include "Particles.h"
+#include "encounters/MirrorReflectionScript.h"
 #include "frontend/SceneView.h"
 
 namespace umbral::test {
@@ -108,6 +109,28 @@ TEST(LookView, TheMirrorHoldsWhatStandsAboveItsLineUpright) {
     g.find("Floor").get()->setPosition({40, -1.25, 0});
     view::build(g.engine(), f);
     EXPECT_TRUE(f.mirrors.empty());
+}
+
+// On a wall the mirror holds its own rectangle, each sprite turned and placed left for right
+// about the mirror's middle, and is shown upright.
+TEST(LookView, AWallMirrorHoldsWhatStandsInFrontOfItTurnedLeftForRight) {
+    TestGame g(kLook);
+    g.get<MirrorReflectionScript>("Floor")->wallMirror = true;
+    g.find("Floor").get()->setPosition({4.5f, -0.5f, 0});  // x 2.5..6.5, y -0.75..-0.25
+    g.frames(1);
+    view::Frame f;
+    view::build(g.engine(), f);
+    ASSERT_EQ(f.mirrors.size(), 1u);
+    const view::MirrorView& m = f.mirrors[0];
+    EXPECT_TRUE(m.upright);
+    // Only the boy again (the mask keeps order 5; the low sprite is below the rectangle). His
+    // right edge, 2.25 from the mirror's right, becomes his left edge, 2.25 from its left:
+    // 16 texture pixels a unit across, 128 up.
+    ASSERT_EQ(m.items.size(), 1u);
+    EXPECT_FLOAT_EQ(m.items[0].rect.x, 36);
+    EXPECT_FLOAT_EQ(m.items[0].rect.w, 8);
+    EXPECT_FLOAT_EQ(m.items[0].rect.y, -32);
+    EXPECT_TRUE(m.items[0].flipX) << "he faces the other way in it";
 }
 
 TEST(LookView, WeatherIsTheSameForTheSameGameTimeAndMovesWithIt) {

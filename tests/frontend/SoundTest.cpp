@@ -19,12 +19,13 @@ using synth::Kind;
 
 TEST(Synth, ClipNamesChooseTheirKind) {
     const std::pair<const char*, Kind> cases[] = {
-        {"musica", Kind::Music},      {"musica_menu", Kind::Music},   {"musica_acto3", Kind::Music},
-        {"persecucion", Kind::Music}, {"musica_boss", Kind::Music},   {"musica_creditos", Kind::Music},
-        {"lluvia", Kind::Ambience},   {"rain_loop", Kind::Ambience},  {"niebla", Kind::Ambience},
-        {"zumbido", Kind::Ambience},  {"train", Kind::Effect},        {"window_open", Kind::Effect},
-        {"voz_mama", Kind::Speech},   {"abrirdialogo", Kind::Speech}, {"pasos", Kind::Effect},
-        {"pasos_agua", Kind::Effect}, {"caida_pronch", Kind::Effect}, {"click", Kind::Effect},
+        {"musica", Kind::Music},           {"musica_menu", Kind::Music},   {"musica_acto3", Kind::Music},
+        {"persecucion", Kind::Music},      {"musica_boss", Kind::Music},   {"musica_creditos", Kind::Music},
+        {"lluvia", Kind::Ambience},        {"rain_loop", Kind::Ambience},  {"niebla", Kind::Ambience},
+        {"zumbido", Kind::Ambience},       {"train", Kind::Effect},        {"window_open", Kind::Effect},
+        {"voz_mama", Kind::Speech},        {"abrirdialogo", Kind::Speech}, {"pasos", Kind::Effect},
+        {"pasos_agua", Kind::Effect},      {"caida_pronch", Kind::Effect}, {"click", Kind::Effect},
+        {"musica_bicicleta", Kind::Music}, {"bici_pedal", Kind::Effect},
     };
     for (const auto& [name, kind] : cases) EXPECT_EQ(synth::kind(name), kind) << name;
 }
@@ -32,7 +33,7 @@ TEST(Synth, ClipNamesChooseTheirKind) {
 TEST(Synth, MusicAndAmbienceLoopWithoutASeamAndEffectsEnd) {
     for (const char* name :
          {"musica_menu", "musica_acto1", "musica_acto2", "musica_acto3", "musica_acto4", "persecucion", "musica_boss",
-          "musica_extras", "musica_creditos", "lluvia", "viento", "zumbido"}) {
+          "musica_extras", "musica_creditos", "musica_bicicleta", "lluvia", "viento", "zumbido"}) {
         const std::vector<int16_t> s = synth::clip(name);
         ASSERT_GT(s.size(), static_cast<size_t>(synth::kRate * 3)) << name;
         double energy = 0;
@@ -43,7 +44,7 @@ TEST(Synth, MusicAndAmbienceLoopWithoutASeamAndEffectsEnd) {
         for (size_t i = 1; i < s.size(); ++i) inside = std::max(inside, std::abs(s[i] - s[i - 1]));
         EXPECT_LE(std::abs(s.front() - s.back()), inside + 1) << name << " clicks at the loop";
     }
-    for (const char* name : {"click", "pasos_calle", "voz_teo", "trueno", "recoger"}) {
+    for (const char* name : {"click", "pasos_calle", "voz_teo", "trueno", "recoger", "bici_pedal"}) {
         const std::vector<int16_t> s = synth::clip(name);
         ASSERT_FALSE(s.empty()) << name;
         EXPECT_LT(s.size(), static_cast<size_t>(synth::kRate * 3)) << name;

@@ -33,5 +33,17 @@ TEST(MirrorPart, TheSourceStandsOnTheSurfaceLineAboveTheClipOffset) {
     }
 }
 
+// On a wall: the surface's own rectangle, whatever the clip offset.
+TEST(MirrorPart, AWallMirrorTakesInItsOwnRectangle) {
+    Mirror m;
+    m.wallMirror = true;
+    m.clipPlaneOffset = 0.3f;
+    const Mirror::Source s = m.source({1, 2, 0}, {2, 1});
+    EXPECT_FLOAT_EQ(s.x0, 0);
+    EXPECT_FLOAT_EQ(s.bottom, 1.5f);
+    EXPECT_FLOAT_EQ(s.top, 2.5f);
+    EXPECT_TRUE(s.valid);
+}
+
 }  // namespace
 }  // namespace umbral::test

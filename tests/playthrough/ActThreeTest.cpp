@@ -1,6 +1,6 @@
 // Act three's mechanics played in their story scenes from a saved chapter, through Continue on
 // the menu, as a player who comes back to them would: the worm's catch starting the tunnel over,
-// the screwdriver tried away from the wall and at it, a lost ship played again, the drowned
+// the screwdriver tried away from the wall and at it, a ship lost where it stands and played again, the drowned
 // classroom's photos, the bridge that repeats and the point kept only on its far bank, and the
 // other side: tomorrow's newspaper and the road from Scena_19 through the night of the flood.
 #include <nlohmann/json.hpp>
@@ -29,8 +29,8 @@ std::vector<nlohmann::json> continueAndPlay(const char* marker, const std::strin
     });
     dir.write("save/Saved.dat", encodeDataSave(record));
     const std::string base = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough";
-    const std::string road = dir.write("road.txt", "include " + base + "/scenes/continue.txt\ninclude " + base +
-                                                       "/act3/" + script + "\n");
+    const std::string road =
+        dir.write("road.txt", "include " + base + "/scenes/continue.txt\ninclude " + base + "/act3/" + script + "\n");
     RunOptions o;
     o.dataDir = sourceData();
     o.saveDir = dir.path() + "/save";
@@ -51,7 +51,8 @@ constexpr uint64_t kContinue = 264;  // frames of scenes/continue.txt
 TEST(ActThree, TheWormCatchesABoyWhoWaitsAndTheTunnelStartsOver) {
     const auto d = continueAndPlay("scena_7", "scena_7_atrapado.txt", kContinue + 1400);
     ASSERT_EQ(d.size(), 6u);
-    EXPECT_TRUE(d[0]["components"]["AnimationController"]["flags"]["shake2"]) << "the camera shakes while the worm is close";
+    EXPECT_TRUE(d[0]["components"]["AnimationController"]["flags"]["shake2"])
+        << "the camera shakes while the worm is close";
     EXPECT_EQ(d[1]["scene"], "Scena_7");
     EXPECT_EQ(d[1]["state"]["numeroMuertesGusano"], 1) << "the catch counts one death";
     EXPECT_FALSE(d[2]["activeInHierarchy"]) << "the reloaded tunnel has no worm until the thought closes";
@@ -79,6 +80,27 @@ TEST(ActThree, ALostShipIsPlayedAgainWithTheDeathCounted) {
     EXPECT_FALSE(d[2]["components"]["MoveNave"]["Destroy"]);
     EXPECT_EQ(d[3]["scene"], "Scena_9");
     EXPECT_EQ(d[3]["state"]["numeroMuertesNave"], 1) << "playing again counts nothing more";
+}
+
+// The asteroids reach the ship wherever it stands: left in the middle, or held against the edge
+// of its band (which keeps it in the view), it is lost within seconds and the death is counted.
+TEST(ActThree, AShipThatStandsStillIsLostWhereverItStands) {
+    struct Caso {
+        const char* script;
+        uint64_t frames;
+        double x;  // where the ship lies
+    };
+    const Caso casos[] = {{"scena_9_quieta.txt", 480, 0.0}, {"scena_9_a_un_lado.txt", 600, 3.8}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.script);
+        const auto d = continueAndPlay("scena_9", c.script, kContinue + c.frames);
+        ASSERT_EQ(d.size(), 3u);
+        EXPECT_TRUE(d[0]["components"]["MoveNave"]["Destroy"]);
+        EXPECT_NEAR(d[0]["position"][0].get<double>(), c.x, 1e-3);
+        EXPECT_TRUE(d[1]["activeInHierarchy"]) << "the try-again panel shows after the loss";
+        EXPECT_EQ(d[2]["scene"], "Scena_9");
+        EXPECT_EQ(d[2]["state"]["numeroMuertesNave"], 1);
+    }
 }
 
 TEST(ActThree, TheBridgeCountsOnlyOnceBothCrossingsAreDone) {

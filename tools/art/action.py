@@ -112,20 +112,55 @@ def asteroid(k):
 
 
 def mothership(state):
+    """The mothership of the dream: Pronch's round face rising out of a saucer's rim; the
+    diamonds sit on the rim (y 123 at x 27, 160 and 293, the sprite [6, 3] placed 0.1 below its
+    ship's centre). The face is kept low in the frame: the top of the frame is above the view."""
     out = []
-    body = "#4a3a5a" if state != "broken" else "#2a2430"
-    out.append(ellipse(160, 96, 150, 40, body, sw=2.5))
-    out.append(ellipse(160, 80, 70, 34, shade(body, 1.25), sw=2))
-    out.append(ellipse(160, 70, 40, 18, "#c23b3b" if state != "broken" else "#3a1a1a", sw=2, opacity=0.9))
+    face = []
+    broken = state == "broken"
+    fur = "#4a4652" if broken else "#6a4a8a"
+    # the face: round and soft as Will drew it, with ears, above the hull
+    face.append(ellipse(112, 22, 12, 15, shade(fur, 0.85), sw=2) + ellipse(208, 20, 12, 15, shade(fur, 0.85), sw=2))
+    face.append(ellipse(160, 66, 76, 56, fur, sw=2.5))
+    face.append(path("M104,40 Q130,16 170,14", stroke=shade(fur, 1.35), sw=4, opacity=0.6))
+
+    def button(x, y, r, col):
+        b = circle(x, y, r, col, sw=2)
+        for dx, dy in ((-1, -1), (1, -1), (-1, 1), (1, 1)):
+            b += circle(x + dx * r * 0.33, y + dy * r * 0.33, r * 0.15, INK, stroke=None)
+        return b
+
+    if broken:
+        # one button eye hangs on its thread; the hole behind it glows red
+        face.append(circle(132, 54, 12, "#1a0c12", sw=2) + circle(133, 54, 5, P["red"], stroke=None))
+        face.append(path("M132,66 q6,12 -2,22", stroke=P["pale"], sw=1.4) + button(130, 92, 8, P["grey3"]))
+        face.append(button(190, 52, 14, P["grey3"]))
+    elif state == "blink":
+        face.append(path("M118,54 Q132,62 146,54 M176,52 Q190,60 204,52", stroke=INK, sw=3))
+    else:
+        face.append(button(132, 54, 13, P["pale"]) + button(190, 52, 14, P["pale"]))
+    # the crayon smile with too many teeth, drawn twice a little apart like a child's stroke
+    crayon = "#2a1424"
+    face.append(path("M110,76 Q160,104 214,74 Q160,90 110,76 Z", fill="#1a0810", stroke=crayon, sw=3))
+    teeth = "".join(f"M{f(116 + k * 9)},{f(78 + 2.2 * math.sin(k / 10 * math.pi))} l4.5,6 l4.5,-6 " for k in range(11))
+    face.append(path(teeth, fill=P["pale"], sw=0.8))
+    face.append(path("M112,74 Q160,100 212,72", stroke=P["red"], sw=1.3, opacity=0.6))
+    out.append(group(face, transform="translate(160,120) scale(0.8) translate(-160,-120)"))
+    # the saucer's rim in front of the chin, with its lamps
+    body = "#3a3048" if not broken else "#2a2430"
+    out.append(ellipse(160, 118, 150, 26, body, sw=2.5))
+    out.append(path("M14,116 Q160,150 306,116", stroke=shade(body, 0.7), sw=3))
+    out.append(path("M30,108 Q160,88 290,108", stroke=shade(body, 1.5), sw=2, opacity=0.7))
     for k in range(7):
-        x = 40 + k * 40
-        out.append(circle(x, 104, 6, P["lamp"] if state == "idle" or (state == "blink" and k % 2) else "#3a2a2a", sw=1.5))
-    out.append(path("M20,100 Q160,150 300,100", stroke=shade(body, 0.7), sw=3))
+        x = 44 + k * 39
+        lit = state == "idle" or (state == "blink" and k % 2) or state == "hit"
+        out.append(circle(x, 108, 5, P["lamp"] if lit else "#3a2a2a", sw=1.5))
     if state == "hit":
-        out.append(ellipse(160, 96, 150, 40, "#ffffff", stroke=None, opacity=0.35))
-    if state == "broken":
-        out.append(path("M100,70 l20,30 l-10,20 M210,66 l-14,26 l16,24", stroke=INK, sw=3))
-        out.append(flames(2, width=70, height=50, base=80).replace("<g>", '<g transform="translate(130,0)">', 1))
+        out.append(group([ellipse(160, 66, 76, 56, "#ffffff", stroke=None, opacity=0.35)], transform="translate(160,120) scale(0.8) translate(-160,-120)"))
+        out.append(ellipse(160, 118, 150, 26, "#ffffff", stroke=None, opacity=0.3))
+    if broken:
+        out.append(group([path("M100,50 l24,30 l-10,22 M214,40 l-16,28 l18,26 M150,16 l8,22 l-6,14", stroke=INK, sw=3)], transform="translate(160,120) scale(0.8) translate(-160,-120)"))
+        out.append(flames(2, width=70, height=50, base=110).replace("<g>", '<g transform="translate(130,0)">', 1))
     return "".join(out)
 
 

@@ -26,9 +26,10 @@ import puzzles  # noqa: E402
 import yard  # noqa: E402
 import hospital  # noqa: E402
 import flood  # noqa: E402
+import underground  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-BUILDERS = [boy, cast, beings, places_list, props, items, action, illustrations, ride, puzzles, yard, hospital, flood]
+BUILDERS = [boy, cast, beings, places_list, underground, props, items, action, illustrations, ride, puzzles, yard, hospital, flood]
 BLOCKS = [("<!-- palette: written by tools/art/make.py -->", "<!-- end of palette -->", "palette"),
           ("<!-- catalogue: written by tools/art/make.py -->", "<!-- end of catalogue -->", "catalogue"),
           ("<!-- pieces: written by tools/art/make.py -->", "<!-- end of pieces -->", "pieces")]

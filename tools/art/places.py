@@ -190,6 +190,11 @@ def moonlight(x, y, ww, hh):
     return poly([(x, y + hh), (x + ww, y + hh), (x + ww + 80, FLOOR + 60), (x + 40, FLOOR + 60)], "#aab8e0", stroke=None, opacity=0.08)
 
 
+def sunlight(x, y, ww, hh):
+    """The morning sun falling from a window across the floor, warm and wide."""
+    return poly([(x, y + hh), (x + ww, y + hh), (x + ww + 120, FLOOR + 80), (x + 60, FLOOR + 80)], "#fff0c0", stroke=None, opacity=0.22)
+
+
 def frame_pic(x, y, w, h, rng):
     out = [rect(x, y, w, h, P["wood1"], sw=1.5), rect(x + 5, y + 5, w - 10, h - 10, shade(P["blue1"], rng.uniform(0.7, 1.1)), sw=1)]
     out.append(circle(x + w * 0.5, y + h * 0.45, min(w, h) * 0.16, shade(P["grey3"], 0.9), stroke=None))
@@ -237,12 +242,13 @@ def shelf(x, y, w, rng):
 
 
 def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, wains=None, lamps=(), far_kind="houses",
-             curtain=None, seed=1, skirt=None, note="", near="room"):
+             curtain=None, seed=1, skirt=None, note="", near="room", day=False):
     """A room: the night outside (far), the room with its windows open on it (middle), the dark
-    furniture edges between the boy and the camera (near)."""
+    furniture edges between the boy and the camera (near). With `day`, a sunny morning outside
+    and the sun falling in through the windows instead of the moon."""
     rng = Rng(seed)
     # far: what the windows show
-    far_items, defs = night_view(FAR_W, far_kind, Rng(seed + 7))
+    far_items, defs = sunny_day_view(FAR_W, Rng(seed + 7)) if day else night_view(FAR_W, far_kind, Rng(seed + 7))
     single("places", f"{name}_far", (FAR_W, H), wrapped(far_items, FAR_W), defs=defs,
            serves=f"{note}: far layer, seen through the windows (parallax about 0.3)")
     # middle: the room, one 800 px module three times with its own furniture
@@ -258,8 +264,12 @@ def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, w
     for m in range(3):
         ox = m * 800
         for wx in windows:
-            items.append(moonlight(ox + wx, 80, 110, 130))
-            light(ox + wx + 55, 145, "moon")
+            if day:
+                items.append(sunlight(ox + wx, 80, 110, 130))
+                light(ox + wx + 55, 145, "sun")
+            else:
+                items.append(moonlight(ox + wx, 80, 110, 130))
+                light(ox + wx + 55, 145, "moon")
             items.append(window_frame(ox + wx, 80, 110, 130, curtain=curtain))
         for item in decor:
             items.append(item(ox, rng, m))
@@ -296,6 +306,21 @@ def night_view(w, kind, rng):
     return "".join(items), defs
 
 
+def sunny_day_view(w, rng):
+    """What a window shows on a clear morning: a pale blue sky with a few clouds, the sun, the
+    neighbours' roofs and trees in full daylight."""
+    body, defs = sky(w, "#8ec0ec", "#d8ecf8", "sunsky")
+    items = [body, circle(1180, 70, 90, "#fff6d0", stroke=None, opacity=0.25), circle(1180, 70, 36, "#fff2b8", stroke=None)]
+    for _ in range(10):  # fair-weather clouds
+        cx, cy = rng.uniform(0, w), rng.uniform(30, 150)
+        for k in range(3):
+            items.append(ellipse(cx + k * 34 - 34, cy - (k == 1) * 12, rng.uniform(30, 50), rng.uniform(14, 22), "#ffffff", stroke=None, opacity=0.85))
+    items.append(skyline(w, rng, 330, 60, 140, "#b08a78", lit=0.0))
+    items.append(trees(w, rng, 360, 14, "#5a8a4e", 120, 200))
+    items.append(rect(0, 330, w, H - 330, "#7a9a5a", stroke=None))
+    return "".join(items), defs
+
+
 def rainy_day_view(w, rng):
     """What a window shows on a grey rainy morning: a low sky of cloud, the town's roofs pale in
     the wet air, no lamps lit, the rain drawn as fine slanted streaks."""
@@ -314,6 +339,11 @@ def rainy_day_view(w, rng):
     items.append(rect(0, 0, w, H, "url(#daymist)", stroke=None))
     defs += lin_grad("daymist", [(0, "#9aa2ae", 0), (0.6, "#9aa2ae", 0.15), (1, "#9aa2ae", 0.45)])
     return "".join(items), defs
+
+
+# The near layers leave the band between these two rows clear: it is where the boy and the one he
+# talks to stand (their heads from about 230 px down, their feet on the feet line at 360).
+NEAR_TOP, NEAR_BOTTOM = 170, 392
 
 
 def near_layer(name, kind, rng, note):
@@ -335,8 +365,11 @@ def near_layer(name, kind, rng, note):
             items.append(rect(ox, 0, 800, 22, "#0a0912", stroke=None))
             for bx in (ox + 120, ox + 520):
                 items.append(rect(bx, 0, 60, 40, "#0a0912", stroke=None))
-            items.append(rect(ox + 770, 0, 30, H, "#0a0912", stroke=None))
-            items.append(rect(ox + 772, 0, 3, H, "#1a1626", stroke=None))
+            # a pillar's head and foot only: whole, it would hide whoever stands behind it
+            items.append(rect(ox + 770, 0, 30, NEAR_TOP, "#0a0912", stroke=None))
+            items.append(rect(ox + 772, 0, 3, NEAR_TOP, "#1a1626", stroke=None))
+            items.append(rect(ox + 764, NEAR_TOP - 10, 42, 10, "#0a0912", stroke=None))
+            items.append(rect(ox + 766, NEAR_BOTTOM, 38, H - NEAR_BOTTOM, "#0a0912", stroke=None))
         elif kind == "plants":
             for k in range(3):
                 bx = ox + rng.uniform(20, 780)
@@ -346,8 +379,27 @@ def near_layer(name, kind, rng, note):
                     items.append(path(f"M{f(bx)},{H} q{f(L * 0.2 * math.sin(math.radians(a)))},{f(-L * 0.6)} {f(L * math.sin(math.radians(a)))},{f(-L)}",
                                       stroke="#0a0c10", sw=rng.uniform(5, 10)))
         elif kind == "pillars":
-            items.append(rect(x, 0, 46, H, "#0a0912", stroke=None))
-            items.append(rect(x + 6, 0, 4, H, "#1a1626", stroke=None))
+            # the pillar's capital and its plinth, the shaft between left out
+            items.append(rect(x, 0, 46, NEAR_TOP, "#0a0912", stroke=None))
+            items.append(rect(x + 6, 0, 4, NEAR_TOP, "#1a1626", stroke=None))
+            items.append(rect(x - 8, NEAR_TOP - 14, 62, 14, "#0a0912", stroke=None))
+            items.append(rect(x - 8, NEAR_BOTTOM, 62, H - NEAR_BOTTOM, "#0a0912", stroke=None))
+        elif kind == "roots":
+            # roots and dripping rock hanging from the roof, stones on the ground
+            for k in range(5):
+                bx = ox + rng.uniform(0, 800)
+                L = rng.uniform(50, NEAR_TOP - 10)
+                items.append(path(f"M{f(bx - 14)},0 q{f(rng.uniform(-10, 10))},{f(L * 0.6)} 14,{f(L)} q4,{f(-L * 0.5)} 14,{f(-L)} z", fill="#0a0912", stroke=None))
+            for k in range(3):
+                items.append(ellipse(ox + rng.uniform(0, 800), H - 6, rng.uniform(30, 60), rng.uniform(14, H - NEAR_BOTTOM - 20), "#0a0912", stroke=None))
+        elif kind == "pipes":
+            # pipes along the roof with their brackets; a valve box on the ground
+            items.append(rect(ox, 8, 800, 26, "#0a0912", stroke=None) + rect(ox, 14, 800, 3, "#1a1626", stroke=None))
+            for bx in (ox + 140, ox + 540):
+                items.append(rect(bx, 0, 18, 60, "#0a0912", stroke=None))
+                items.append(path(f"M{bx + 9},34 v{f(rng.uniform(40, NEAR_TOP - 40))}", stroke="#0a0912", sw=10))
+            x2 = ox + rng.uniform(300, 700)
+            items.append(rect(x2, NEAR_BOTTOM + 20, 70, H - NEAR_BOTTOM - 20, "#0a0912", stroke=None))
         elif kind == "rubble":
             for k in range(4):
                 bx = ox + rng.uniform(0, 760)

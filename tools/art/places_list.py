@@ -375,6 +375,11 @@ def baseball_mid():
 def build():
     interior("house_bedroom", "stripes", "#2e2a48", "boards", P["wood0"], (120, 540), [d_bed_poster], lamps=(), far_kind="houses",
              curtain="#4a2e3e", seed=3, note="the boy's bedroom")
+    # the same bedroom and kitchen on the morning after and at the breakfast of the epilogue
+    interior("house_bedroom_day", "stripes", "#7a86b8", "boards", P["wood2"], (120, 540), [d_bed_poster], lamps=(),
+             curtain="#b06a7a", seed=3, note="the boy's bedroom on a sunny morning", day=True)
+    interior("house_kitchen_day", "tiles", "#a8c0c4", "tiles", "#8a8a90", (60,), [d_kitchen], lamps=(),
+             seed=7, note="the kitchen on a sunny morning", day=True)
     interior("house_hallway", "diamonds", "#2a3040", "carpet", "#3a2430", (), [d_hall], wains="#3a2a26", far_kind="houses",
              seed=5, note="the house's hallway")
     interior("house_kitchen", "tiles", "#34404a", "tiles", "#2a2a30", (60,), [d_kitchen], lamps=(450,), far_kind="houses",
