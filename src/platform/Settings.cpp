@@ -26,9 +26,6 @@ const char* sizeName(TextSize s) {
     }
 }
 
-<<<<<<< HEAD
-// A value the program made itself (the panel's steps); the file's values are checked apart.
-=======
 const char* speedName(TextSpeed s) {
     switch (s) {
         case TextSpeed::Slow:
@@ -42,7 +39,7 @@ const char* speedName(TextSpeed s) {
     }
 }
 
->>>>>>> h23faults
+// A value the program made itself (the panel's steps); the file's values are checked apart.
 float clampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f; }
 
 // A line about the file: "Settings.json: " and what. Built in steps, as g++ 12 takes the same

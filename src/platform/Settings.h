@@ -1,19 +1,11 @@
-<<<<<<< HEAD
-// The player's settings: music and effects volume, text size, the frame-rate overlay and full
-// screen on the desktop. They live in "Settings.json" in the persistent data folder, beside the
-// save and never inside it, and are read the first time they are asked for. A missing file
-// gives the defaults; a damaged or odd one (not JSON, a pipe, a folder, a volume out of range)
-// gives the defaults for what cannot be read, clamps what is out of range, says so in one log
-// line naming the file, and is only replaced when the player changes something. Every change
-// is written at once with the storage's atomic write.
-=======
 // The player's settings: music and effects volume, text size, the frame-rate overlay, full
-// screen on the desktop, and how conversations type out (text speed, a tap finishing the line). They live in
-// "Settings.json" in the persistent data folder, beside the save and never inside it, and are read the first time they
-// are asked for. A missing file gives the defaults; a damaged one gives the defaults for what cannot be read, says so
-// in the log, and is only replaced when the player changes something. Every change is written at once with the
-// storage's atomic write.
->>>>>>> h23faults
+// screen on the desktop, and how conversations type out (text speed, a tap finishing the
+// line). They live in "Settings.json" in the persistent data folder, beside the save and never
+// inside it, and are read the first time they are asked for. A missing file gives the
+// defaults; a damaged or odd one (not JSON, a pipe, a folder, a volume out of range) gives the
+// defaults for what cannot be read, clamps what is out of range, says so in one log line
+// naming the file, and is only replaced when the player changes something. Every change is
+// written at once with the storage's atomic write.
 //
 // The model is the same with or without a window: the headless game keeps and writes it, the
 // window applies it (volumes, full screen, text size, the overlay).

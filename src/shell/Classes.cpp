@@ -35,11 +35,8 @@ void registerShellClasses(Registry& r) {
     r.add<Pausa>();
     r.add<MostrarFPS>();
     r.add<PanelAjustes>();
-<<<<<<< HEAD
     r.add<TransferenciaPartida>();
-=======
     r.add<HistorialDialogo>();
->>>>>>> h23faults
     r.add<appreview>();
 }
 
