@@ -10,6 +10,7 @@ jobs="${JOBS:-$(nproc)}"
 # placeholder, a missing class or a missing exit fails too.
 python3 tools/storycheck_test.py
 python3 tools/storycheck.py --strict
+python3 tools/scenefmt_test.py
 
 tools/build.sh release
 (cd build && ctest --output-on-failure -j "$jobs")

@@ -51,6 +51,11 @@ struct FieldInfo {
     std::function<void(Component&, const nlohmann::json&, const RefResolver&)> read;
     std::function<nlohmann::json(const Component&)> write;
     std::function<void(Component& to, const Component& from, const RefMapper&)> copy;
+    /// A translated text (a string or a list of strings): when the scene data leaves it out,
+    /// the loader fills it from the catalog of `language` ("en", "pt"), looking up each text of
+    /// the field `translationOf`, the source text, under the scene and the object's path.
+    std::string translationOf;
+    std::string language;
 };
 
 struct MethodInfo {

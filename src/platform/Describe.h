@@ -273,6 +273,14 @@ public:
         return *this;
     }
 
+    /// Marks the field just described as the translation of `source` into `language`
+    /// (ClassInfo.h, FieldInfo::translationOf): left out of the scene, it comes from the catalog.
+    Describe& translationOf(std::string source, std::string language) {
+        info_.fields.back().translationOf = std::move(source);
+        info_.fields.back().language = std::move(language);
+        return *this;
+    }
+
     Describe& method(std::string name, void (T::*fn)()) {
         info_.methods.push_back(
             {std::move(name), false, [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); }});

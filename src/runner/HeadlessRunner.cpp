@@ -21,8 +21,19 @@ using nlohmann::json;
 json listComponents(const Registry& registry) {
     json list = json::array();
     for (const auto& cls : registry.classes()) {
+        // A fresh instance holds what the loader starts from: a value equal to its field's
+        // "default" may be left out of the scene data (tools/scenefmt does).
+        const std::unique_ptr<Component> fresh = cls->make ? cls->make() : nullptr;
         json fields = json::array();
-        for (const auto& f : cls->fields) fields.push_back({{"name", f.name}, {"type", registry.typeName(f)}});
+        for (const auto& f : cls->fields) {
+            json entry = {{"name", f.name}, {"type", registry.typeName(f)}};
+            if (fresh) entry["default"] = f.write(*fresh);
+            if (!f.translationOf.empty()) {
+                entry["translationOf"] = f.translationOf;
+                entry["language"] = f.language;
+            }
+            fields.push_back(std::move(entry));
+        }
         json methods = json::array();
         for (const auto& m : cls->methods) methods.push_back({{"name", m.name}, {"text", m.takesText}});
         list.push_back({{"type", cls->name}, {"fields", fields}, {"methods", methods}});

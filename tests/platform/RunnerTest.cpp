@@ -97,10 +97,17 @@ TEST(Runner, ListComponentsNamesFieldsTypesAndMethods) {
     const auto& list = j["components"];
     auto beacon = std::find_if(list.begin(), list.end(), [](const auto& c) { return c["type"] == "DemoBeacon"; });
     ASSERT_NE(beacon, list.end());
-    EXPECT_EQ((*beacon)["fields"][0], (nlohmann::json{{"name", "lampara"}, {"type", "object"}}));
+    EXPECT_EQ((*beacon)["fields"][0], (nlohmann::json{{"name", "lampara"}, {"type", "object"}, {"default", nullptr}}));
     EXPECT_EQ((*beacon)["methods"][0]["name"], "Apagar");
     auto button = std::find_if(list.begin(), list.end(), [](const auto& c) { return c["type"] == "Button"; });
     EXPECT_EQ((*button)["fields"][0]["type"], "list<binding>");
+    // Each field's default is what a fresh instance holds, in the scene data's own form.
+    auto label = std::find_if(list.begin(), list.end(), [](const auto& c) { return c["type"] == "TextLabel"; });
+    ASSERT_NE(label, list.end());
+    for (const auto& f : (*label)["fields"])
+        if (f["name"] == "color") {
+            EXPECT_EQ(f["default"], (nlohmann::json{1.0, 1.0, 1.0, 1.0}));
+        }
 }
 
 TEST(Random, HalfOpenRangesNeverDrawTheTop) {
