@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "CallQueue.h"
+#include "Catalogs.h"
 #include "Component.h"
 #include "ComponentPool.h"
 #include "Gui.h"
@@ -176,6 +177,8 @@ public:
     [[nodiscard]] SaveWriter& saveWriter() { return *saveWriter_; }
     [[nodiscard]] Log& log() { return log_; }
     [[nodiscard]] const Log& log() const { return log_; }
+    /// The translators' catalogs under the data folder, each read the first time a scene needs it.
+    [[nodiscard]] Catalogs& catalogs() { return catalogs_; }
     [[nodiscard]] Screen& screen() { return screen_; }
     /// The player's settings, read from the save folder the first time they are asked for.
     [[nodiscard]] Settings& settings() { return settings_; }
@@ -318,6 +321,7 @@ private:
     Storage storage_;
     std::unique_ptr<SaveWriter> saveWriter_;  // after storage_: it writes through it to the end
     Log log_;
+    Catalogs catalogs_{options_.dataDir};
     Settings settings_{storage_, log_};
     Screen screen_;
     Gui gui_;

@@ -20,7 +20,8 @@ using nlohmann::json;
 
 class SceneBuilder {
 public:
-    SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+    SceneBuilder(Engine& engine, std::string scene, std::string file)
+        : engine_(engine), scene_(std::move(scene)), file_(std::move(file)) {}
 
     /// Checks and builds the whole scene; the objects stay outside the scene until attach().
     /// `objectCount` (the objects once the pieces are in) sizes the lists up front.
@@ -206,6 +207,43 @@ private:
                 fail(where(), e.what());
             }
         }
+        for (const FieldInfo& f : cls.fields)
+            if (!f.translationOf.empty() && !p.fields->contains(f.name) && p.fields->contains(f.translationOf))
+                translate(p, f, resolver);
+    }
+
+    /// A translated field the scene leaves out: each text of its source field, looked up in the
+    /// language's catalog under "Scene/Object/Path". An empty text (a conversation's end) needs
+    /// no translation; a line the catalog lacks shows its source text and is logged.
+    void translate(const PendingComponent& p, const FieldInfo& f, const RefResolver& resolver) {
+        const FieldInfo* from = p.component->classInfo().findField(f.translationOf);
+        if (!from) return;
+        json texts = from->write(*p.component);
+        Catalogs& catalogs = engine_.catalogs();
+        if (!catalogs.available(f.language, engine_.log())) {
+            f.read(*p.component, texts, resolver);  // the missing catalog was reported once
+            return;
+        }
+        const std::string context = scene_ + "/" + p.object->path();
+        const auto one = [&](json& text) {
+            if (!text.is_string() || text.get_ref<const std::string&>().empty()) return;
+            const std::string& source = text.get_ref<const std::string&>();
+            if (const std::string* t = catalogs.find(f.language, context, source, engine_.log())) {
+                text = *t;
+                return;
+            }
+            engine_.log().write(file_ + ": " + catalogs.sourceOf(f.language) + " has no line for \"" + source +
+                                "\" (msgctxt \"" + context + "\", field '" + f.name + "'): shown in Spanish");
+        };
+        if (texts.is_array())
+            for (json& t : texts) one(t);
+        else
+            one(texts);
+        try {
+            f.read(*p.component, texts, resolver);
+        } catch (const FieldError& e) {
+            fail("object '" + p.object->path() + "', component '" + *p.type + "', field '" + f.name + "'", e.what());
+        }
     }
 
     /// An object by the list it sits in (a parent, the roots or the templates) and its name.
@@ -252,6 +290,7 @@ private:
     }
 
     Engine& engine_;
+    std::string scene_;  // the scene's name: the first part of its texts' catalog contexts
     std::string file_;
     Vec2 gravity_;
     std::vector<SceneObject*> roots_, templates_, all_;
@@ -324,7 +363,7 @@ void Engine::buildScene(const std::string& name, const std::string& text, const 
                      toDestroy_.end());
     // Starts still waiting from the old scene would only be skipped one by one later.
     std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r.get(); });
-    SceneBuilder b(*this, fileLabel);
+    SceneBuilder b(*this, name, fileLabel);
     try {
         b.build(doc, objectCount);
     } catch (...) {

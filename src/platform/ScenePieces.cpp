@@ -323,6 +323,12 @@ private:
                                 "' (see --list-components)");
             (*component)["fields"][field] = value;
         }
+        // A translation belongs to its source text: an override that gives a new source without
+        // its translations takes them from the catalog, not from the piece's old text.
+        if (cls)
+            for (const FieldInfo& f : cls->fields)
+                if (!f.translationOf.empty() && fields.contains(f.translationOf) && !fields.contains(f.name))
+                    (*component)["fields"].erase(f.name);
     }
 
     /// The object at a path relative to the piece's roots, by the piece's own names.
