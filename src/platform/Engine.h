@@ -37,6 +37,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "CallQueue.h"
 #include "Component.h"
 #include "ComponentPool.h"
@@ -59,6 +61,9 @@
 namespace umbral {
 
 class SaveWriter;
+namespace internal {
+struct SceneRecords;
+}
 
 /// Bad scene data: the message names the file and the place in it.
 class LoadError : public std::runtime_error {
@@ -98,6 +103,10 @@ public:
     void startScene(const std::string& name);
     /// Loads scene data given as text at once, under a name (tests and tools); throws LoadError.
     void loadSceneText(const std::string& name, const std::string& json, const std::string& fileLabel);
+    /// The scene as a load binds it, as JSON (`--resolve-scene`): every object once its pieces
+    /// and mounts are in, each component with all its fields as bound. A build that is thrown
+    /// away checks it, after what it names in "survivorsFrom" as startScene() would. Throws LoadError.
+    [[nodiscard]] nlohmann::json resolvedScene(const std::string& name);
     [[nodiscard]] const std::string& activeSceneName() const { return scene_; }
     /// True for a name that may be looked up in the data folder (no separators, no "..").
     [[nodiscard]] static bool isValidSceneName(const std::string& name);
@@ -271,6 +280,10 @@ private:
     void destroyNow(SceneObject& obj);
     void performLoad(const std::string& name);
     void buildScene(const std::string& name, const std::string& text, const std::string& fileLabel);
+    // Scene text read into records with its pieces and mounts resolved: what every build binds.
+    void prepareScene(internal::SceneRecords& doc, const std::string& text, const std::string& fileLabel,
+                      size_t* objectCount);
+    void loadSurvivorsFor(const std::string& name, const std::string& path, const std::string& text);
     void sceneChanged() { orderDirty_ = true; }
     void reportError(const Component& c, const char* event, const std::exception& e);
     template <class F>
