@@ -63,7 +63,8 @@ namespace umbral {
 class SaveWriter;
 namespace internal {
 struct SceneRecords;
-}
+class PieceFiles;
+}  // namespace internal
 
 /// Bad scene data: the message names the file and the place in it.
 class LoadError : public std::runtime_error {
@@ -291,6 +292,8 @@ private:
 
     const Registry& registry_;
     EngineOptions options_;
+    // The piece files, each read once a run: every scene that includes them shares the parse.
+    std::unique_ptr<internal::PieceFiles> pieceFiles_;
     // Before the objects: every component goes back to it before it goes.
     ComponentPool componentPool_;
     std::vector<Slot> slots_;

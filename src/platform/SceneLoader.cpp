@@ -348,7 +348,7 @@ void Engine::prepareScene(internal::SceneRecords& doc, const std::string& text, 
     } catch (const JsonTextError& e) {
         throw LoadError(fileLabel + ": not valid JSON: " + e.what());
     }
-    internal::resolvePieces(doc, options_.dataDir + "/pieces", registry_, fileLabel, objectCount);
+    internal::resolvePieces(doc, *pieceFiles_, registry_, fileLabel, objectCount);
 }
 
 void Engine::buildScene(const std::string& name, const std::string& text, const std::string& fileLabel) {
