@@ -291,6 +291,14 @@ private:
                 root = roots[0]["name"].get<std::string>();
             addChildren(roots, mounts, entry["add"], outer, chain, piece.file, where, parent, root);
         }
+        // Unnamed at a piece's root, it is the object that piece's include makes: its
+        // placeholders are left for that include to fill. The name goes on after them, as it
+        // may hold the outer piece's own.
+        const bool passedOn = inPiece_ > 0 && parent == kUp && !entry.contains("name");
+        if (piece.placeholders && !passedOn) {
+            const auto n = entry.find("name");
+            expand(roots, mounts, chain, piece.file, parent, n != entry.end() && n->is_string() ? &*n : nullptr);
+        }
         for (const char* key : {"name", "position", "active", "tag"}) {
             if (!entry.contains(key)) continue;
             if (roots.size() != 1)
@@ -298,7 +306,6 @@ private:
                                 piece.file + " has " + std::to_string(roots.size()));
             roots[0][key] = entry[key];
         }
-        if (piece.placeholders) expand(roots, mounts, chain, piece.file, parent);
         if (inPiece_ == 0)
             if (const auto n = entry.find("name");
                 n != entry.end() && n->is_string() && hasPlaceholder(n->get<std::string>()))
@@ -444,15 +451,19 @@ private:
     /// The include's own name and path put in for its piece's placeholders: "{self}" is the
     /// one root's name as the include leaves it, "{path}" the path of that object.
     void expand(json& roots, std::vector<Mount>& mounts, const std::vector<std::string>& chain, const std::string& file,
-                const std::string& parent) {
+                const std::string& parent, const json* name) {
         if (roots.size() != 1 || !roots[0].is_object() || !roots[0].contains("name") || !roots[0]["name"].is_string())
             fail(chain, file + " uses {self} or {path}, which stand for the one object its include makes; it has " +
                             std::to_string(roots.size()) + " roots");
-        const std::string self = roots[0]["name"].get<std::string>();
+        const std::string self = name ? name->get<std::string>() : roots[0]["name"].get<std::string>();
+        if (inPiece_ == 0 && hasPlaceholder(self))
+            fail(chain, "the include's name '" + self +
+                            "' holds a placeholder, which stands for an include: only a piece can use it");
         const std::string path = childPath(parent, self);
         const std::string up = parent.empty() || parent.ends_with(kUp) ? parent : parent + "/";
         const Names n{self, path, up};
         expandObjects(roots, n);
+        roots[0]["name"] = self;  // put in once, by the outer include where it holds its placeholders
         for (Mount& m : mounts) {
             expandText(m.place, n);
             expandObjects(m.objects, n);

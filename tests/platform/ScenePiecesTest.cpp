@@ -81,8 +81,10 @@ TEST(ScenePieces, PlaceholdersAndMountsWireATalkerWhereverItStands) {
     TempDir data;
     data.write("pieces/Talk.json", kTalkPiece);
     // A piece over it passes its own name on.
-    data.write("pieces/ExitTalk.json", R"({"objects": [{"piece": "Talk", "name": "{self}",
-        "overrides": {"Talk": {"Probe": {"count": 3}}}}]})");
+    data.write("pieces/ExitTalk.json",
+               R"({"objects": [{"piece": "Talk", "overrides": {"Talk": {"Probe": {"count": 3}}}}]})");
+    data.write("pieces/Named.json",
+               R"({"objects": [{"name": "N", "children": [{"piece": "Talk", "name": "In{self}"}]}]})");
     // The canvas's shared part marks where mounted objects go: before its own.
     data.write("pieces/Hud.json",
                R"({"objects": [{"mountPoint": true}, {"name": "Row", "children": [{"name": "Own"}]}]})");
@@ -91,6 +93,7 @@ TEST(ScenePieces, PlaceholdersAndMountsWireATalkerWhereverItStands) {
         {"name": "Room", "children": [{"piece": "Talk", "name": "Bob", "overrides": {"Hint{self}": {"position": [5, 6]}}}]},
         {"piece": "ExitTalk", "name": "Cid"},
         {"piece": "Talk"},
+        {"piece": "Named", "name": "Dan"},
         {"name": "Canvas", "children": [{"name": "Label"}, {"piece": "Hud"}, {"name": "Last"}]}
     ]})",
                0, registerProbe, data.path());
@@ -99,18 +102,18 @@ TEST(ScenePieces, PlaceholdersAndMountsWireATalkerWhereverItStands) {
         for (const ObjectRef& c : g.find(path).get()->children()) out.push_back(c.get()->name());
         return out;
     };
-    EXPECT_EQ(names("Canvas"),
-              (std::vector<std::string>{"Label", "HintAnn", "HintBob", "HintCid", "HintTalk", "Row", "Last"}));
+    EXPECT_EQ(names("Canvas"), (std::vector<std::string>{"Label", "HintAnn", "HintBob", "HintCid", "HintTalk",
+                                                         "HintInDan", "Row", "Last"}));
     EXPECT_EQ(names("Canvas/Row"),
-              (std::vector<std::string>{"Own", "ButtonAnn", "ButtonBob", "ButtonCid", "ButtonTalk"}));
-    for (const std::string who : {"Ann", "Room/Bob", "Cid", "Talk"}) {
+              (std::vector<std::string>{"Own", "ButtonAnn", "ButtonBob", "ButtonCid", "ButtonTalk", "ButtonInDan"}));
+    for (const std::string who : {"Ann", "Room/Bob", "Cid", "Talk", "Dan/InDan"}) {
         const std::string self = who.substr(who.rfind('/') + 1);
         EXPECT_EQ(g.get<Probe>("Canvas/Row/Button" + self)->target, g.find(who)) << who;
         EXPECT_EQ(g.get<Probe>(who)->target, g.find("Canvas/Hint" + self)) << who;
         EXPECT_EQ(g.get<Probe>(who)->label, self);
     }
     EXPECT_EQ(g.find("Canvas/HintBob").get()->position(), (Vec3{5, 6, 0}));
-    EXPECT_EQ(g.get<Probe>("Cid")->count, 3);
+    EXPECT_EQ(g.get<Probe>("Cid")->count, 3);  // by the piece's own name, "Talk"
 }
 
 TEST(ScenePieces, APieceFileIsReadOnceARunAndABrokenOneUntilItReads) {
