@@ -37,6 +37,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "CallQueue.h"
 #include "Catalogs.h"
 #include "Component.h"
@@ -60,6 +62,10 @@
 namespace umbral {
 
 class SaveWriter;
+namespace internal {
+struct SceneRecords;
+class PieceFiles;
+}  // namespace internal
 
 /// Bad scene data: the message names the file and the place in it.
 class LoadError : public std::runtime_error {
@@ -99,6 +105,10 @@ public:
     void startScene(const std::string& name);
     /// Loads scene data given as text at once, under a name (tests and tools); throws LoadError.
     void loadSceneText(const std::string& name, const std::string& json, const std::string& fileLabel);
+    /// The scene as a load binds it, as JSON (`--resolve-scene`): every object once its pieces
+    /// and mounts are in, each component with all its fields as bound. A build that is thrown
+    /// away checks it, after what it names in "survivorsFrom" as startScene() would. Throws LoadError.
+    [[nodiscard]] nlohmann::json resolvedScene(const std::string& name);
     [[nodiscard]] const std::string& activeSceneName() const { return scene_; }
     /// True for a name that may be looked up in the data folder (no separators, no "..").
     [[nodiscard]] static bool isValidSceneName(const std::string& name);
@@ -274,6 +284,10 @@ private:
     void destroyNow(SceneObject& obj);
     void performLoad(const std::string& name);
     void buildScene(const std::string& name, const std::string& text, const std::string& fileLabel);
+    // Scene text read into records with its pieces and mounts resolved: what every build binds.
+    void prepareScene(internal::SceneRecords& doc, const std::string& text, const std::string& fileLabel,
+                      size_t* objectCount);
+    void loadSurvivorsFor(const std::string& name, const std::string& path, const std::string& text);
     void sceneChanged() { orderDirty_ = true; }
     void reportError(const Component& c, const char* event, const std::exception& e);
     template <class F>
@@ -281,6 +295,8 @@ private:
 
     const Registry& registry_;
     EngineOptions options_;
+    // The piece files, each read once a run: every scene that includes them shares the parse.
+    std::unique_ptr<internal::PieceFiles> pieceFiles_;
     // Before the objects: every component goes back to it before it goes.
     ComponentPool componentPool_;
     std::vector<Slot> slots_;

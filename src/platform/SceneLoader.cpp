@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -72,6 +73,16 @@ public:
             if (o->self_.get()) engine_.refreshActive(*o, true);
     }
 
+    /// What was built, as JSON: each object with its name, tag, flags and position, each
+    /// component with every registered field as bound (references by path).
+    [[nodiscard]] json describe() const {
+        json out = json::object();
+        out["objects"] = describe(roots_);
+        out["templates"] = describe(templates_);
+        out["gravity"] = internal::Codec<Vec2>::write(gravity_);
+        return out;
+    }
+
     /// On failure nothing built may stay behind.
     void discard() {
         for (const ObjectRef& r : made_)
@@ -87,6 +98,33 @@ private:
         const std::string* type;
         const std::string* origin;
     };
+
+    template <class List>
+    static json describe(const List& list) {
+        json out = json::array();
+        for (const auto& entry : list) {
+            const SceneObject* o = nullptr;
+            if constexpr (std::is_pointer_v<std::decay_t<decltype(entry)>>)
+                o = entry;
+            else
+                o = entry.get();
+            if (!o) continue;
+            json comps = json::array();
+            for (const auto& c : o->components_) {
+                json fields = json::object();
+                for (const auto& f : c->classInfo().fields) fields[f.name] = f.write(*c);
+                comps.push_back(
+                    {{"type", c->classInfo().name}, {"enabled", c->enabled}, {"fields", std::move(fields)}});
+            }
+            out.push_back({{"name", o->name_},
+                           {"tag", o->tag_},
+                           {"active", o->activeSelf_},
+                           {"position", internal::Codec<Vec3>::write(o->local_)},
+                           {"components", std::move(comps)},
+                           {"children", describe(o->children_)}});
+        }
+        return out;
+    }
 
     [[noreturn]] void fail(const std::string& where, const std::string& what) const {
         const std::string in = origin_ && !origin_->empty() ? *origin_ + ": " : "";
@@ -342,15 +380,20 @@ json parseScene(const std::string& text, const std::string& label) {
 
 }  // namespace
 
-void Engine::buildScene(const std::string& name, const std::string& text, const std::string& fileLabel) {
-    size_t objectCount = 0;
-    internal::SceneRecords doc;
+void Engine::prepareScene(internal::SceneRecords& doc, const std::string& text, const std::string& fileLabel,
+                          size_t* objectCount) {
     try {
         doc = internal::readSceneRecords(text);
     } catch (const JsonTextError& e) {
         throw LoadError(fileLabel + ": not valid JSON: " + e.what());
     }
-    internal::resolvePieces(doc, options_.dataDir + "/pieces", registry_, fileLabel, &objectCount);
+    internal::resolvePieces(doc, *pieceFiles_, registry_, fileLabel, objectCount);
+}
+
+void Engine::buildScene(const std::string& name, const std::string& text, const std::string& fileLabel) {
+    size_t objectCount = 0;
+    internal::SceneRecords doc;
+    prepareScene(doc, text, fileLabel, &objectCount);
     // The old scene goes before the new one is built, as a load replaces it.
     std::vector<ObjectRef> old;
     old.reserve(roots_.size() + templates_.size());
@@ -378,24 +421,48 @@ void Engine::loadSceneNow(const std::string& name) {
     buildScene(name, readSceneFile(name, scenePath(name)), scenePath(name));
 }
 
+void Engine::loadSurvivorsFor(const std::string& name, const std::string& path, const std::string& text) {
+    // Looked for in the text first, so that a scene without the key is parsed once as before.
+    if (text.find("\"survivorsFrom\"") == std::string::npos) return;
+    const json doc = parseScene(text, path);
+    if (const auto from = doc.find("survivorsFrom"); from != doc.end() && from->is_string()) {
+        const std::string first = from->get<std::string>();
+        if (first == name) throw LoadError(printable(path) + ": \"survivorsFrom\" names the scene itself");
+        try {
+            // Its creation events make what survives it; its other objects go with the next build.
+            loadSceneNow(first);
+        } catch (const LoadError& e) {
+            throw LoadError(printable(path) + ": survivorsFrom '" + printable(first, 80) + "': " + e.what());
+        }
+    }
+}
+
 void Engine::startScene(const std::string& name) {
     const std::string path = scenePath(name);
     const std::string text = readSceneFile(name, path);
-    // Looked for in the text first, so that a scene without the key is parsed once as before.
-    if (text.find("\"survivorsFrom\"") != std::string::npos) {
-        const json doc = parseScene(text, path);
-        if (const auto from = doc.find("survivorsFrom"); from != doc.end() && from->is_string()) {
-            const std::string first = from->get<std::string>();
-            if (first == name) throw LoadError(printable(path) + ": \"survivorsFrom\" names the scene itself");
-            try {
-                // Its creation events make what survives it; its other objects go with the next build.
-                loadSceneNow(first);
-            } catch (const LoadError& e) {
-                throw LoadError(printable(path) + ": survivorsFrom '" + printable(first, 80) + "': " + e.what());
-            }
-        }
-    }
+    loadSurvivorsFor(name, path, text);
     buildScene(name, text, path);
+}
+
+json Engine::resolvedScene(const std::string& name) {
+    const std::string path = scenePath(name);
+    const std::string text = readSceneFile(name, path);
+    loadSurvivorsFor(name, path, text);
+    size_t objectCount = 0;
+    internal::SceneRecords doc;
+    prepareScene(doc, text, path, &objectCount);
+    SceneBuilder b(*this, path);
+    json out;
+    try {
+        b.build(doc, objectCount);
+        out = b.describe();
+    } catch (...) {
+        b.discard();
+        throw;
+    }
+    b.discard();
+    out["scene"] = name;
+    return out;
 }
 
 void Engine::loadSceneText(const std::string& name, const std::string& text, const std::string& fileLabel) {

@@ -293,6 +293,16 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     engine.log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
     engine.settings().forceFps(options.showFps);
 
+    if (!options.resolveScene.empty()) {
+        try {
+            out << engine.resolvedScene(options.resolveScene).dump(1) << '\n';
+        } catch (const LoadError& e) {
+            err << "error: " << printable(e.what(), kMaxMessageBytes) << '\n';
+            return 1;
+        }
+        return 0;
+    }
+
     try {
         engine.startScene(options.scene.empty() ? launchScene(options.dataDir) : options.scene);
     } catch (const std::exception& e) {

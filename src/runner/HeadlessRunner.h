@@ -20,15 +20,16 @@ class Registry;
 
 struct RunOptions {
     std::string dataDir = "data";
-    std::string saveDir;  // empty: a folder of the game under the user's data folder
-    std::string scene;    // empty: the launch scene of <data>/game.json
+    std::string saveDir;                 // empty: a folder of the game under the user's data folder
+    std::string scene;                   // empty: the launch scene of <data>/game.json
     std::vector<std::string> sceneDirs;  // looked in before <data>/scenes (test fixtures)
     uint64_t frames = 600;
     uint64_t seed = 0;
     std::string inputFile;  // empty: no input
     bool dumpState = false;
     bool listComponents = false;
-    bool showFps = false;  // the frame-rate overlay for this run, whatever the settings say
+    std::string resolveScene;  // not empty: print that scene as a load binds it, and stop
+    bool showFps = false;      // the frame-rate overlay for this run, whatever the settings say
 };
 
 /// Exit codes: 0 done, 1 bad scene data, 2 bad input script or command line, 4 an `expect`
