@@ -6,8 +6,8 @@
                                   or the catalogs are not what the scenes need
 
 Which fields are translations, of which source field and into which language, comes from the
-engine's registration (`umbral --list-components`: "translationOf", "language"), as does the
-layout of a rewritten scene (tools/scenefmt). A text's context is "Scene/Object/Path", the path
+engine's registration (`umbral --list-components`: "translationOf", "language"). A scene file
+is rewritten in the layout it had (tools/scenefmt's, or plain JSON). A text's context is "Scene/Object/Path", the path
 the loader gives the object once the pieces are in; the Spanish text is the msgid.
 
 Re-runnable: a translation written inline in a scene (a new conversation, an edit) goes into the
@@ -111,6 +111,14 @@ def walk_scene(scene, doc, classes):
         entries(doc.get("objects"), None)
         entries(doc.get("templates"), "@templates")
     return sites
+
+
+def written_like(text, doc):
+    """The document in the layout its file had: tools/scenefmt's, or else plain JSON indented by
+    one space, so that the change shows as the lines taken out."""
+    if scenefmt.layout(json.loads(text), 0, 0) + "\n" == text:
+        return scenefmt.layout(doc, 0, 0) + "\n"
+    return json.dumps(doc, indent=1, ensure_ascii=False) + ("\n" if text.endswith("\n") else "")
 
 
 def as_list(v):
@@ -234,7 +242,7 @@ def main(argv):
                     del site.fields[field]
                     dirty = True
         if dirty:
-            changed[path] = scenefmt.layout(doc, 0, 0) + "\n"
+            changed[path] = written_like(text, doc)
 
     pot = po_dir / "umbral.pot"
     outputs = {pot: po_file(None, catalogs["en"].used | catalogs["pt"].used, True, {})}

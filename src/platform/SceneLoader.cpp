@@ -451,7 +451,7 @@ json Engine::resolvedScene(const std::string& name) {
     size_t objectCount = 0;
     internal::SceneRecords doc;
     prepareScene(doc, text, path, &objectCount);
-    SceneBuilder b(*this, path);
+    SceneBuilder b(*this, name, path);
     json out;
     try {
         b.build(doc, objectCount);
