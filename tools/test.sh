@@ -13,6 +13,9 @@ python3 tools/storycheck.py --strict
 python3 tools/scenefmt_test.py
 
 tools/build.sh release
+# The translators' catalogs: complete, well-formed, and what the scenes need.
+tools/pocheck.sh
+/usr/bin/python3 tools/po_test.py
 (cd build && ctest --output-on-failure -j "$jobs")
 
 tools/build.sh asan
