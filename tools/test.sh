@@ -13,6 +13,9 @@ python3 tools/storycheck.py --strict
 python3 tools/scenefmt_test.py
 
 tools/build.sh release
+# Every scene and piece file in the formatter's layout, its defaults left out (the defaults
+# come from the build's own field registration).
+tools/scenefmt --check
 # The translators' catalogs: complete, well-formed, and what the scenes need.
 tools/pocheck.sh
 /usr/bin/python3 tools/po_test.py
