@@ -89,6 +89,12 @@ class Extract(unittest.TestCase):
         self.assertEqual(self.extract().returncode, 0)
         en = entries(self.data / "po" / "en.po")
         self.assertEqual(en, {("Uno/Vecina", "Hola."): "Hello there.", ("Uno/Vecina", "¿Qué tal?"): ""})
+        # a line no scene uses any more is kept for the translator, out of the game's way
+        self.scene("Uno", [talk("Vecina", ["Buenas.", ""])])
+        self.assertEqual(self.extract().returncode, 0)
+        po = polib.pofile(str(self.data / "po" / "en.po"))
+        self.assertEqual([(e.msgid, e.msgstr) for e in po.obsolete_entries()], [("Hola.", "Hello there.")])
+        self.assertEqual(entries(self.data / "po" / "en.po")[("Uno/Vecina", "Buenas.")], "")
         stats = subprocess.run(["msgfmt", "--check", "--statistics", "-o", os.devnull, str(self.data / "po" / "en.po")],
                                capture_output=True, text=True)
         self.assertIn("1 untranslated message", stats.stderr)

@@ -14,7 +14,8 @@ Re-runnable: a translation written inline in a scene (a new conversation, an edi
 catalog and out of the scene; one already in a catalog stays as the translator left it. A site
 is left inline, and said so, when its lists differ in length, when a translation is empty
 against a written source, or when the same Spanish line under the same context would need two
-translations. Entries no scene uses any more are dropped; a source line that no catalog
+translations. Entries no scene uses any more stay as obsolete entries (#~), which the game
+never reads and an editor offers as suggestions; a source line that no catalog
 translates yet goes in untranslated (msgfmt --statistics then counts it, and the test command
 fails until a translator fills it).
 
@@ -131,12 +132,15 @@ class Catalog:
     def __init__(self, path):
         self.path = path
         self.old = {}
+        self.obsolete = {}  # key -> translation, of lines no scene uses any more
         self.metadata = {}
         if path.exists():
             po = polib.pofile(str(path), wrapwidth=0)
             self.metadata = dict(po.metadata)
             for e in po:
-                if not e.obsolete and e.msgid:
+                if e.msgid and e.obsolete:
+                    self.obsolete[(e.msgctxt or "", e.msgid)] = e.msgstr
+                elif e.msgid:
                     self.old[(e.msgctxt or "", e.msgid)] = (e.msgstr, "fuzzy" in e.flags)
         self.used = {}  # key -> (translation, fuzzy, reference)
 
@@ -148,7 +152,7 @@ class Catalog:
         return None
 
 
-def po_file(lang, entries, template, old_metadata):
+def po_file(lang, entries, template, old_metadata, obsolete=None):
     po = polib.POFile(wrapwidth=0)
     po.metadata = {
         "Project-Id-Version": "Umbral",
@@ -173,6 +177,11 @@ def po_file(lang, entries, template, old_metadata):
         if fuzzy and not template:
             e.flags.append("fuzzy")
         po.append(e)
+    # A line no scene uses any more stays as an obsolete entry (#~): the game never reads it,
+    # and a translator's editor offers it when the Spanish line comes back changed.
+    for (ctx, msgid), msgstr in (obsolete or {}).items():
+        if (ctx, msgid) not in entries and msgstr:
+            po.append(polib.POEntry(msgctxt=ctx, msgid=msgid, msgstr=msgstr, obsolete=True))
     return str(po)
 
 
@@ -247,7 +256,9 @@ def main(argv):
     pot = po_dir / "umbral.pot"
     outputs = {pot: po_file(None, catalogs["en"].used | catalogs["pt"].used, True, {})}
     for lang, cat in catalogs.items():
-        outputs[cat.path] = po_file(lang, cat.used, False, cat.metadata)
+        gone = {k: v[0] for k, v in cat.old.items() if k not in cat.used}
+        gone.update({k: v for k, v in cat.obsolete.items() if k not in cat.used})
+        outputs[cat.path] = po_file(lang, cat.used, False, cat.metadata, gone)
     for line in left:
         print("poextract: " + line, file=sys.stderr)
     stale = [p for p in changed] + [p for p, t in outputs.items() if not p.exists() or p.read_text(encoding="utf-8") != t]
