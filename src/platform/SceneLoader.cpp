@@ -244,6 +244,10 @@ private:
                 fail(where(), e.what());
             }
         }
+        if (cls.check)
+            if (const std::optional<FieldFault> fault = cls.check(*p.component))
+                fail("object '" + p.object->path() + "', component '" + *p.type + "', field '" + fault->field + "'",
+                     fault->what);
     }
 
     /// An object by the list it sits in (a parent, the roots or the templates) and its name.
