@@ -6,12 +6,13 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs="${JOBS:-$(nproc)}"
 
-# The scene files against the story's map (docs/story.md); every scene is written, so a
-# placeholder, a missing class or a missing exit fails too.
+tools/build.sh release
+
+# The scene files against the story's map (docs/story.md), as the game just built binds them;
+# every scene is written, so a placeholder, a missing class or a missing exit fails too.
 python3 tools/storycheck_test.py
 python3 tools/storycheck.py --strict
 
-tools/build.sh release
 (cd build && ctest --output-on-failure -j "$jobs")
 
 tools/build.sh asan
