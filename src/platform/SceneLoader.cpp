@@ -248,6 +248,11 @@ private:
         for (const FieldInfo& f : cls.fields)
             if (!f.translationOf.empty() && !p.fields->contains(f.name) && p.fields->contains(f.translationOf))
                 translate(p, f, resolver);
+        // Checked once the catalogs have filled in what the scene left out.
+        if (cls.check)
+            if (const std::optional<FieldFault> fault = cls.check(*p.component))
+                fail("object '" + p.object->path() + "', component '" + *p.type + "', field '" + fault->field + "'",
+                     fault->what);
     }
 
     /// A translated field the scene leaves out: each text of its source field, looked up in the

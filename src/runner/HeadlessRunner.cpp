@@ -35,8 +35,19 @@ json listComponents(const Registry& registry) {
             fields.push_back(std::move(entry));
         }
         json methods = json::array();
-        for (const auto& m : cls->methods) methods.push_back({{"name", m.name}, {"text", m.takesText}});
-        list.push_back({{"type", cls->name}, {"fields", fields}, {"methods", methods}});
+        for (const auto& m : cls->methods) {
+            json method = {{"name", m.name}, {"text", m.takesText}};
+            if (!m.loads.empty()) method["loads"] = m.loads;
+            methods.push_back(std::move(method));
+        }
+        json entry = {{"type", cls->name}, {"fields", fields}, {"methods", methods}};
+        // The scenes its own code loads: the story's checks follow these exits.
+        for (const auto& exit : cls->loads) {
+            json e = {{"scene", exit.scene}};
+            if (!exit.when.empty()) e["when"] = exit.when;
+            entry["loads"].push_back(std::move(e));
+        }
+        list.push_back(std::move(entry));
     }
     return {{"components", list}};
 }

@@ -36,7 +36,8 @@ struct RunOptions {
 /// line of the script did not hold.
 int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err);
 
-/// {"components":[{"type", "fields":[{"name","type"}], "methods":[{"name","text"}]}]}
+/// {"components":[{"type", "fields":[{"name","type"}], "methods":[{"name","text","loads"?}], "loads"?}]}:
+/// "loads" lists the scenes the class's own code (or the method) loads, each {"scene","when"?}.
 nlohmann::json listComponents(const Registry& registry);
 /// The state dump: scene, frame, time, the fields of the components on the object tagged "On", log.
 nlohmann::json dumpState(const Engine& engine);
