@@ -25,7 +25,7 @@ const char* const kTwoNeighbours = R"({"objects": [
   {"name": "Vecina", "components": [{"type": "DialogoManager", "fields": {
      "sentenceList": ["Hola.", "Adiós.", ""], "colores": ["#ffffff", "#ffffff", "#ffffff"]}}]},
   {"name": "Patio", "children": [{"name": "Vecino", "components": [{"type": "DialogoManager", "fields": {
-     "sentenceList": ["Hola."], "sentenceListIngles": ["Hi there, inline."]}}]}]},
+     "sentenceList": ["Hola."], "sentenceListIngles": ["Hi there, inline."], "colores": ["#ffffff"]}}]}]},
   {"name": "Aviso", "components": [{"type": "TextLabel"},
      {"type": "TraduccionTextos", "fields": {"TextoEspañol": "¡Corre!", "TextTraducir": "Aviso"}}]}
 ]})";
