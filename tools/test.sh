@@ -12,6 +12,8 @@ tools/build.sh release
 # every scene is written, so a placeholder, a missing class or a missing exit fails too.
 python3 tools/storycheck_test.py
 python3 tools/storycheck.py --strict
+# Every conversation is one talker include: none wired to its "?" and "!" by hand.
+python3 tools/talkers.py --check
 
 (cd build && ctest --output-on-failure -j "$jobs")
 
