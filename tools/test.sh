@@ -13,6 +13,7 @@ tools/build.sh release
 python3 tools/storycheck_test.py
 python3 tools/storycheck.py --strict
 # Every conversation is one talker include: none wired to its "?" and "!" by hand.
+python3 tools/talkers_test.py
 python3 tools/talkers.py --check
 
 (cd build && ctest --output-on-failure -j "$jobs")
