@@ -13,6 +13,9 @@ tools/build.sh release
 python3 tools/storycheck_test.py
 python3 tools/storycheck.py --strict
 python3 tools/scenefmt_test.py
+# Every conversation is one talker include: none wired to its "?" and "!" by hand.
+python3 tools/talkers_test.py
+python3 tools/talkers.py --check
 
 # Every scene and piece file in the formatter's layout, its defaults left out (the defaults
 # come from the build's own field registration).
