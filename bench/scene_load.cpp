@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "Engine.h"
 #include "Registry.h"
-#include "ScenePieces.h"
 #include "game/ClassList.h"
 
 namespace umbral {
@@ -65,12 +65,9 @@ long peakResidentKiB() {
 std::string largestScene(const std::vector<std::string>& names) {
     std::string best;
     size_t bestSize = 0;
+    Game g;
     for (const std::string& n : names) {
-        std::ifstream in(kData + "/scenes/" + n + ".json");
-        std::ostringstream text;
-        text << in.rdbuf();
-        const size_t size =
-            internal::resolvePieces(nlohmann::json::parse(text.str()), kData + "/pieces", registry(), n).dump().size();
+        const size_t size = g.engine.resolvedScene(n).dump().size();
         if (size > bestSize) bestSize = size, best = n;
     }
     return best;

@@ -65,6 +65,7 @@ function(umbral_web_targets)
   # Compiled at once from the file: node 20 would otherwise fetch() it as a URL and fail.
   target_link_options(umbral_node PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
   set_target_properties(umbral_node PROPERTIES OUTPUT_NAME umbral RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
+  add_dependencies(umbral_node catalogs)  # read from data/ like the native game
 
   # The page's game: the scene data and its pictures, and the font, packed beside it
   # (umbral.data), the save folder kept by the page (docs/web.md).
@@ -81,7 +82,7 @@ function(umbral_web_targets)
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data" "SHELL:--exclude-file '*.part.*'"
     "SHELL:--preload-file ${UMBRAL_WEB_FONT}@/data/fonts/DejaVuSans.ttf")
   set_target_properties(umbral_web PROPERTIES OUTPUT_NAME umbral RUNTIME_OUTPUT_DIRECTORY ${site})
-  add_dependencies(umbral_web art)  # the pictures go into the pack
+  add_dependencies(umbral_web art catalogs)  # the pictures and the catalogs go into the pack
   # A change to the data packs it again.
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.json)
   set_property(TARGET umbral_web APPEND PROPERTY LINK_DEPENDS ${data_files})

@@ -22,6 +22,8 @@ packages=(
   imagemagick
   # the save file's interoperability test
   mono-devel
+  # the translators' catalogs: msgfmt checks them, polib compiles them for the game
+  gettext python3-polib
 )
 
 missing=()

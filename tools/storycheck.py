@@ -9,14 +9,19 @@ The map holds two blocks this tool reads: the chain (one edge a line,
     tools/storycheck.py --strict        also fail on unwritten scenes, missing classes, demos
     tools/storycheck.py --write-dot     rewrite docs/story.dot from the chain
 
+The scenes come from the game itself: `umbral --resolve-scene` gives each as its loader binds
+it (pieces and mounts in), and `umbral --list-components` the scenes that classes load by
+themselves. The binary is build/umbral unless --umbral or $UMBRAL_BIN names another.
+
 UMBRAL_STORY_STRICT=1 in the environment has the effect of --strict.
-Exit status: 0 clean, 1 problems found, 2 the map itself cannot be read.
+Exit status: 0 clean, 1 problems found, 2 the map cannot be read or the game cannot be run.
 """
 
 import argparse
 import json
 import os
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -40,21 +45,6 @@ START = "Scena_0.0.1"
 EDGE_KINDS = {"conversation", "trigger", "finish", "minigame", "newspaper", "loading",
               "button", "retry", "menu", "credits"}
 
-# Classes whose code loads a fixed scene: a scene that holds one leads there.
-CODE_EXITS = {
-    "OjoFeoScript": ["Scena_1", "EntreScena_1y2"],
-    "GusanoScript": ["Scena_7"],
-    "ActivadorColliderScript": ["Scena_5_2_3"],
-    "PronchJefe": ["Scena_18"],
-    "PaginasPeriodicoScript": ["Scena_Alternative_3"],
-    "ScrollMenuFinal": ["Scena_21y22", "Scena_22"],
-    "FunsionalidadExtras": ["Scena_Menu"],
-}
-# Methods that load a fixed scene when a button or a clip event calls them.
-METHOD_EXITS = {
-    "CargarScena_1": "Scena_1",
-    "CargarScena_Final": "Scena_Final",
-}
 ESCENAS = {0: "Escena1", 1: "Escena2"}
 PLACEHOLDER = re.compile(r"^Placeholder\b")
 
@@ -158,67 +148,42 @@ def walk_objects(objs, visit):
         walk_objects(o.get("children"), visit)
 
 
-def resolve_pieces(data, pieces_dir):
-    """The scene with its piece includes replaced by the pieces' objects, as the loader does
-    (docs/scene-format.md, "Pieces"); the loader itself reports bad includes."""
-    cache, templates = {}, []
-
-    def find(roots, path):
-        found, objs = None, roots
-        for name in path.split("/"):
-            found = next((o for o in objs if isinstance(o, dict) and o.get("name") == name), None)
-            if found is None:
-                return None
-            objs = found.setdefault("children", [])
-        return found
-
-    def include(entry, chain):
-        name = entry["piece"]
-        if name in chain or not isinstance(name, str):
-            return []
-        if name not in cache:
-            piece = json.loads((pieces_dir / (name + ".json")).read_text(encoding="utf-8"))
-            cache[name] = objects(piece.get("objects"), chain + [name])
-            templates.extend(objects(piece.get("templates"), chain + [name]))
-        roots = json.loads(json.dumps(cache[name]))
-        for path, change in (entry.get("overrides") or {}).items():
-            o = find(roots, path)
-            for key, value in (change.items() if o is not None else []):
-                if key in ("active", "position", "tag"):
-                    o[key] = value
-                    continue
-                kind, _, nth = key.partition("#")
-                same = [c for c in o.get("components", []) if c.get("type") == kind]
-                if len(same) > int(nth or 0):
-                    same[int(nth or 0)].setdefault("fields", {}).update(value)
-        for path, more in (entry.get("add") or {}).items():
-            o = find(roots, path)
-            if o is not None:
-                o.setdefault("children", []).extend(objects(more, chain))
-        if len(roots) == 1:
-            roots[0].update({k: entry[k] for k in ("name", "position", "active", "tag") if k in entry})
-        return roots
-
-    def objects(entries, chain):
-        out = []
-        for e in entries or []:
-            if isinstance(e, dict) and "piece" in e:
-                out.extend(include(e, chain))
-            else:
-                if isinstance(e, dict) and "children" in e:
-                    e = dict(e, children=objects(e["children"], chain))
-                out.append(e)
-        return out
-
-    data = dict(data, objects=objects(data.get("objects"), []))
-    data["templates"] = objects(data.get("templates"), []) + templates
-    return data
+class GameError(Exception):
+    pass
 
 
-def scene_facts(path):
-    """Classes used and exits named by one scene file (its objects and templates, the
-    pieces it includes among them)."""
-    data = resolve_pieces(json.loads(path.read_text(encoding="utf-8")), path.parent.parent / "pieces")
+class Game:
+    """The game's own answers: the scenes as its loader binds them (--resolve-scene) and the
+    scenes its classes load by themselves (their registration, in --list-components)."""
+
+    def __init__(self, binary, data):
+        self.binary, self.data = str(binary), str(data)
+        listing = json.loads(self.run("--list-components"))
+        self.class_exits, self.method_exits = {}, {}
+        for c in listing["components"]:
+            if c.get("loads"):
+                self.class_exits[c["type"]] = [(e["scene"], e.get("when")) for e in c["loads"]]
+            for m in c["methods"]:
+                if m.get("loads"):
+                    self.method_exits.setdefault(m["name"], []).extend(m["loads"])
+
+    def run(self, *args):
+        try:
+            r = subprocess.run([self.binary, "--data", self.data, *args], capture_output=True, text=True)
+        except OSError as e:
+            raise GameError("cannot run %s: %s" % (self.binary, e))
+        if r.returncode != 0:
+            raise GameError((r.stderr.strip().splitlines() or ["exit %d" % r.returncode])[-1])
+        return r.stdout
+
+    def resolve(self, name):
+        return json.loads(self.run("--resolve-scene", name))
+
+
+def scene_facts(path, game):
+    """Classes used and exits named by one scene file (its objects and templates, as the game
+    binds them, the pieces and mounts it includes among them)."""
+    data = game.resolve(path.stem)
     classes, exits = set(), set()
 
     def bindings(value):
@@ -231,14 +196,19 @@ def scene_facts(path):
             for v in value:
                 yield from bindings(v)
 
+    def called(b):
+        if b.get("method") == "CargarEscena" and b.get("arg"):
+            exits.add(b["arg"])
+        exits.update(game.method_exits.get(b.get("method"), []))
+
     def visit(o):
         for c in o.get("components", []):
             kind = c.get("type")
             fields = c.get("fields", {}) or {}
             classes.add(kind)
-            # The collider trigger loads its scene only in its change-scene mode.
-            if kind != "ActivadorColliderScript" or fields.get("ChangeScene"):
-                exits.update(CODE_EXITS.get(kind, []))
+            for scene, when in game.class_exits.get(kind, []):
+                if not when or fields.get(when):
+                    exits.add(scene)
             if kind == "DialogoManager" and fields.get("sceneName"):
                 exits.add(fields["sceneName"])
             if kind in ("DestroyObjetos", "BicicletaMov") and fields.get("nombreScena"):
@@ -246,32 +216,14 @@ def scene_facts(path):
             if kind == "CambiarScena":
                 value = fields.get("cargarEscena", 0)
                 exits.add(ESCENAS.get(value, value) if isinstance(value, int) else value)
+            # buttons' bindings and clip events call methods
             for b in bindings(fields):
-                if b.get("method") == "CargarEscena" and b.get("arg"):
-                    exits.add(b["arg"])
-                if b.get("method") in METHOD_EXITS:
-                    exits.add(METHOD_EXITS[b["method"]])
-        # clip events call methods too
-        for b in _clip_events(o):
-            if b.get("method") == "CargarEscena" and b.get("arg"):
-                exits.add(b["arg"])
-            if b.get("method") in METHOD_EXITS:
-                exits.add(METHOD_EXITS[b["method"]])
+                called(b)
 
     walk_objects(data.get("objects"), visit)
-    templates = data.get("templates") or {}
-    walk_objects(templates.values() if isinstance(templates, dict) else templates, visit)
-    description = data.get("description", "")
+    walk_objects(data.get("templates"), visit)
+    description = json.loads(path.read_text(encoding="utf-8")).get("description", "")
     return classes, exits, bool(PLACEHOLDER.match(description))
-
-
-def _clip_events(o):
-    for c in o.get("components", []):
-        for clip in (c.get("fields", {}) or {}).get("clips", []) or []:
-            if isinstance(clip, dict):
-                for e in clip.get("events", []) or []:
-                    if isinstance(e, dict):
-                        yield e
 
 
 def reachable(edges, start):
@@ -293,6 +245,7 @@ def main():
                     help="placeholders, missing classes and demo scenes are errors")
     ap.add_argument("--write-dot", action="store_true", help="rewrite docs/story.dot")
     ap.add_argument("--root", default=str(ROOT), help="repository root (default: this one)")
+    ap.add_argument("--umbral", help="the game's binary (default: $UMBRAL_BIN, or build/umbral of this repository)")
     args = ap.parse_args()
     strict = args.strict or os.environ.get("UMBRAL_STORY_STRICT") == "1"
     root = Path(args.root)
@@ -324,12 +277,19 @@ def main():
         errors.append("docs/story.dot is out of date: run tools/storycheck.py --write-dot "
                       "and dot -Tpng docs/story.dot -o docs/story.png")
 
+    binary = Path(args.umbral or os.environ.get("UMBRAL_BIN") or ROOT / "build/umbral")
+    try:
+        game = Game(binary, root / "data")
+    except (GameError, ValueError, KeyError) as e:
+        print("storycheck: the game cannot list its classes (build it first: tools/build.sh release): %s" % e,
+              file=sys.stderr)
+        return 2
     files = {p.stem: p for p in sorted(scenes_dir.glob("*.json"))}
     facts = {}
     for name, path in files.items():
         try:
-            facts[name] = scene_facts(path)
-        except (ValueError, OSError, AttributeError, TypeError) as e:
+            facts[name] = scene_facts(path, game)
+        except (GameError, ValueError, OSError, AttributeError, TypeError) as e:
             errors.append("%s: cannot be read: %s" % (path.relative_to(root), e))
     for name in CATALOGUE:
         if name not in files:

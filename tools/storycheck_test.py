@@ -95,6 +95,19 @@ class StoryCheck(unittest.TestCase):
         self.assertIn('"Scena_1" does not use yet (the map puts there: Ghost_Activation)', out)
         self.assertNotIn("PlayerMove)", out)
 
+    def test_exits_of_a_class_come_from_its_registration_and_a_broken_scene_names_the_loaders_error(self):
+        # GusanoScript's own code loads Scena_7; ActivadorColliderScript's only with ChangeScene set.
+        self.f.scenes["Scena_4"] = scene(objects=[{"name": "Worm", "components": [{"type": "GusanoScript"}]},
+                                                  {"name": "Zone", "components": [{"type": "ActivadorColliderScript"}]}])
+        self.f.scenes["Scena_9"] = scene(objects=[{"name": "A", "components": [{"type": "Nope"}]}])
+        self.f.write()
+        code, out = self.f.run()
+        self.assertEqual(code, 1)
+        self.assertIn('Scena_4.json leads to "Scena_7"', out)
+        self.assertNotIn('leads to "Scena_5_2_3"', out)
+        self.assertIn("data/scenes/Scena_9.json: cannot be read", out)
+        self.assertIn("unknown component type 'Nope'", out)
+
     def test_a_scene_off_the_chain_is_unreachable_and_missing_files_are_named(self):
         self.f.edges = [e for e in self.f.edges if "Scena_Extras" not in e]
         del self.f.scenes["Scena_7"]

@@ -6,12 +6,23 @@ cd "$(dirname "$0")/.."
 tools/install-deps.sh
 jobs="${JOBS:-$(nproc)}"
 
-# The scene files against the story's map (docs/story.md); every scene is written, so a
-# placeholder, a missing class or a missing exit fails too.
+tools/build.sh release
+
+# The scene files against the story's map (docs/story.md), as the game just built binds them;
+# every scene is written, so a placeholder, a missing class or a missing exit fails too.
 python3 tools/storycheck_test.py
 python3 tools/storycheck.py --strict
+python3 tools/scenefmt_test.py
+# Every conversation is one talker include: none wired to its "?" and "!" by hand.
+python3 tools/talkers_test.py
+python3 tools/talkers.py --check
 
-tools/build.sh release
+# Every scene and piece file in the formatter's layout, its defaults left out (the defaults
+# come from the build's own field registration).
+tools/scenefmt --check
+# The translators' catalogs: complete, well-formed, and what the scenes need.
+tools/pocheck.sh
+/usr/bin/python3 tools/po_test.py
 (cd build && ctest --output-on-failure -j "$jobs")
 
 # The web app (tools/web.sh; the libraries are built once, into a cache outside the checkout),

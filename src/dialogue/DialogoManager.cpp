@@ -38,6 +38,26 @@ constexpr float kVolumeStep = 0.003f;
 
 }  // namespace
 
+namespace {
+
+// The sentences of one position in the three languages and its colour go together: a list
+// shorter than the others would show nothing, or the wrong line, in one language only.
+std::optional<FieldFault> checkDialogo(const DialogoManager& d) {
+    const size_t n = d.sentenceList.size();
+    for (const auto& [field, list] : {std::pair{"sentenceListIngles", &d.sentenceListIngles},
+                                      std::pair{"sentenceListPortugues", &d.sentenceListPortugues}})
+        if (list->size() != n)
+            return FieldFault{field, std::to_string(list->size()) + " sentences, but sentenceList has " +
+                                         std::to_string(n) + ": each language needs one a sentence position"};
+    // Positions from 26 on keep the colour they have: they need none of their own.
+    if (const size_t needed = std::min<size_t>(n, 26); d.colores.size() < needed)
+        return FieldFault{"colores", std::to_string(d.colores.size()) + " colours for " + std::to_string(n) +
+                                         " sentences: one colour a sentence position (up to 26)"};
+    return std::nullopt;
+}
+
+}  // namespace
+
 ClassInfo DialogoManager::describe() {
     return Describe<DialogoManager>("DialogoManager")
         .field("dialogoEnStrat", &DialogoManager::dialogoEnStrat)
@@ -82,7 +102,9 @@ ClassInfo DialogoManager::describe() {
         .field("colores", recordField(&Dialogo::colores))
         .field("sentenceList", recordField(&Dialogo::sentenceList))
         .field("sentenceListIngles", recordField(&Dialogo::sentenceListIngles))
+        .translationOf("sentenceList", "en")
         .field("sentenceListPortugues", recordField(&Dialogo::sentenceListPortugues))
+        .translationOf("sentenceList", "pt")
         .field("interrogante", &DialogoManager::interrogante)
         .field("dialoguePanel", &DialogoManager::dialoguePanel)
         .field("botonInteractive", &DialogoManager::botonInteractive)
@@ -102,6 +124,7 @@ ClassInfo DialogoManager::describe() {
         .method("siguienteScena", &DialogoManager::siguienteScena)
         .method("CerraDialogoPorTiempo", &DialogoManager::CerraDialogoPorTiempo)
         .method("DesactiveHaciendo", &DialogoManager::DesactiveHaciendo)
+        .check(checkDialogo)
         .done();
 }
 

@@ -28,7 +28,9 @@ class VerificarScene;
 /// position. An empty sentence ends the conversation when it comes up.
 ///
 /// The scene data writes these members as plain fields of the conversation's DialogoManager
-/// ("colores", "sentenceList", ...): the field codecs have no nested records.
+/// ("colores", "sentenceList", ...): the field codecs have no nested records. A scene usually
+/// gives only the Spanish; the loader fills the English and Portuguese from the translators'
+/// catalogs (docs/translating.md).
 struct Dialogo {
     std::vector<Color> colores;                      // colour of the sentence at position i (0 to 25)
     std::vector<std::string> sentenceList;           // Spanish

@@ -69,6 +69,7 @@ ClassInfo FunsionalidadExtras::describe() {
         .method("DisminuyeContador", &FunsionalidadExtras::DisminuyeContador)
         .method("DesactiveFadeNegro", &FunsionalidadExtras::DesactiveFadeNegro)
         .method("LoadScene", &FunsionalidadExtras::LoadScene)
+        .loads("Scena_Menu")
         .done();
 }
 

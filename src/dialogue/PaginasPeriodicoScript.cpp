@@ -24,6 +24,7 @@ ClassInfo PaginasPeriodicoScript::describe() {
         .method("Paginas1", &S::Paginas1)
         .method("QuitarNullBoton", &S::QuitarNullBoton)
         .method("LoadScene", &S::LoadScene)
+        .loads("Scena_Alternative_3")
         .done();
 }
 

@@ -31,6 +31,8 @@ ClassInfo ScrollMenuFinal::describe() {
         .method("ActivePanel_3", &ScrollMenuFinal::ActivePanel_3)
         .method("DesactiveFade", &ScrollMenuFinal::DesactiveFade)
         .method("CargarScene", &ScrollMenuFinal::CargarScene)
+        .loads("Scena_21y22")
+        .loads("Scena_22")
         .done();
 }
 

@@ -10,6 +10,7 @@ ClassInfo GusanoScript::describe() {
     return Describe<GusanoScript>("GusanoScript")
         .field("muere", &GusanoScript::muere)
         .field("VerificarScene_", &GusanoScript::VerificarScene_)
+        .loads("Scena_7")
         .done();
 }
 

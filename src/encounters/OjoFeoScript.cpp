@@ -21,6 +21,8 @@ ClassInfo OjoFeoScript::describe() {
         .method("AudioPumSond", &OjoFeoScript::AudioPumSond)
         .method("VolverEmpezar", &OjoFeoScript::VolverEmpezar)
         .method("NextScene", &OjoFeoScript::NextScene)
+        .loads("Scena_1")
+        .loads("EntreScena_1y2")
         .done();
 }
 

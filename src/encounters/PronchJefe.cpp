@@ -121,6 +121,7 @@ ClassInfo PronchJefe::describe() {
         .method("PegandoFalse", &PronchJefe::PegandoFalse)
         .method("ReanudarDespuesdePegar_2", &PronchJefe::ReanudarDespuesdePegar_2)
         .method("activePoderSaltar", &PronchJefe::activePoderSaltar)
+        .loads("Scena_18")
         .done();
 }
 

@@ -51,12 +51,32 @@ struct FieldInfo {
     std::function<void(Component&, const nlohmann::json&, const RefResolver&)> read;
     std::function<nlohmann::json(const Component&)> write;
     std::function<void(Component& to, const Component& from, const RefMapper&)> copy;
+    /// A translated text (a string or a list of strings): when the scene data leaves it out,
+    /// the loader fills it from the catalog of `language` ("en", "pt"), looking up each text of
+    /// the field `translationOf`, the source text, under the scene and the object's path.
+    std::string translationOf;
+    std::string language;
 };
 
 struct MethodInfo {
     std::string name;
     bool takesText = false;
     std::function<void(Component&, const std::string&)> call;
+    /// The scenes it loads by itself (the story's checks read them from --list-components).
+    std::vector<std::string> loads;
+};
+
+/// A scene that a class's own code loads; `when`, if not empty, names the bool field that
+/// must be set for it to.
+struct SceneExit {
+    std::string scene;
+    std::string when;
+};
+
+/// What a check of a component's fields found wrong: the field and why.
+struct FieldFault {
+    std::string field;
+    std::string what;
 };
 
 struct ClassInfo {
@@ -71,6 +91,11 @@ struct ClassInfo {
     /// Fields and methods, the base class's first (filled in by the registry).
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    /// The scenes its own code loads (not those named by its fields).
+    std::vector<SceneExit> loads;
+    /// Run by the loader once a component's fields are read: fields that make sense only
+    /// together (lists that must match). Empty: nothing to check.
+    std::function<std::optional<FieldFault>(const Component&)> check;
     /// The methods by a hash of their names (each entry the hash's upper half and the place in
     /// `methods` plus one; 0 for none), made by indexMethods() once the list is final: a
     /// delayed call looks its method up every time it is scheduled. Empty: findMethod() scans

@@ -273,21 +273,49 @@ public:
         return *this;
     }
 
+    /// Marks the field just described as the translation of `source` into `language`
+    /// (ClassInfo.h, FieldInfo::translationOf): left out of the scene, it comes from the catalog.
+    Describe& translationOf(std::string source, std::string language) {
+        info_.fields.back().translationOf = std::move(source);
+        info_.fields.back().language = std::move(language);
+        return *this;
+    }
+
     Describe& method(std::string name, void (T::*fn)()) {
         info_.methods.push_back(
-            {std::move(name), false, [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); }});
+            {std::move(name), false, [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); }, {}});
         return *this;
     }
 
     Describe& method(std::string name, void (T::*fn)(const std::string&)) {
         info_.methods.push_back(
-            {std::move(name), true, [fn](Component& c, const std::string& a) { (static_cast<T&>(c).*fn)(a); }});
+            {std::move(name), true, [fn](Component& c, const std::string& a) { (static_cast<T&>(c).*fn)(a); }, {}});
         return *this;
     }
 
     Describe& method(std::string name, void (T::*fn)(std::string)) {
         info_.methods.push_back(
-            {std::move(name), true, [fn](Component& c, const std::string& a) { (static_cast<T&>(c).*fn)(a); }});
+            {std::move(name), true, [fn](Component& c, const std::string& a) { (static_cast<T&>(c).*fn)(a); }, {}});
+        return *this;
+    }
+
+    /// A scene the class's own code loads, when the bool field `when` (if given) is set.
+    Describe& loads(std::string scene, std::string when = {}) {
+        info_.loads.push_back({std::move(scene), std::move(when)});
+        return *this;
+    }
+    /// A scene that the method `name` (already described) loads.
+    Describe& methodLoads(const std::string& name, std::string scene) {
+        for (MethodInfo& m : info_.methods)
+            if (m.name == name) {
+                m.loads.push_back(std::move(scene));
+                return *this;
+            }
+        throw std::logic_error(info_.name + ": describe the method " + name + " before what it loads");
+    }
+    /// A check of the fields together, run when a scene is loaded.
+    Describe& check(std::optional<FieldFault> (*fn)(const T&)) {
+        info_.check = [fn](const Component& c) { return fn(static_cast<const T&>(c)); };
         return *this;
     }
 

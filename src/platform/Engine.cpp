@@ -8,6 +8,7 @@
 #include "Button.h"
 #include "ClassInfo.h"
 #include "SaveWriter.h"
+#include "ScenePieces.h"
 #include "Untrusted.h"
 
 namespace umbral {
@@ -66,6 +67,7 @@ void Component::stopAllRoutines() const { engine_->stopRoutines(*this); }
 Engine::Engine(const Registry& registry, EngineOptions options)
     : registry_(registry),
       options_(std::move(options)),
+      pieceFiles_(std::make_unique<internal::PieceFiles>(options_.dataDir + "/pieces")),
       random_(options_.seed),
       storage_(options_.saveDir),
       saveWriter_(std::make_unique<SaveWriter>(storage_)),

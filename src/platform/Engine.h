@@ -37,7 +37,10 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "CallQueue.h"
+#include "Catalogs.h"
 #include "Component.h"
 #include "ComponentPool.h"
 #include "Gui.h"
@@ -60,6 +63,10 @@
 namespace umbral {
 
 class SaveWriter;
+namespace internal {
+struct SceneRecords;
+class PieceFiles;
+}  // namespace internal
 
 /// Bad scene data: the message names the file and the place in it (a NUL quoted from the file
 /// written as \x00, so that the message goes on past it).
@@ -100,6 +107,10 @@ public:
     void startScene(const std::string& name);
     /// Loads scene data given as text at once, under a name (tests and tools); throws LoadError.
     void loadSceneText(const std::string& name, const std::string& json, const std::string& fileLabel);
+    /// The scene as a load binds it, as JSON (`--resolve-scene`): every object once its pieces
+    /// and mounts are in, each component with all its fields as bound. A build that is thrown
+    /// away checks it, after what it names in "survivorsFrom" as startScene() would. Throws LoadError.
+    [[nodiscard]] nlohmann::json resolvedScene(const std::string& name);
     [[nodiscard]] const std::string& activeSceneName() const { return scene_; }
     /// True for a name that may be looked up in the data folder (no separators, no "..").
     [[nodiscard]] static bool isValidSceneName(const std::string& name);
@@ -178,6 +189,8 @@ public:
     [[nodiscard]] SaveWriter& saveWriter() { return *saveWriter_; }
     [[nodiscard]] Log& log() { return log_; }
     [[nodiscard]] const Log& log() const { return log_; }
+    /// The translators' catalogs under the data folder, each read the first time a scene needs it.
+    [[nodiscard]] Catalogs& catalogs() { return catalogs_; }
     [[nodiscard]] Screen& screen() { return screen_; }
     /// The player's settings, read from the save folder the first time they are asked for.
     [[nodiscard]] Settings& settings() { return settings_; }
@@ -276,6 +289,10 @@ private:
     void destroyNow(SceneObject& obj);
     void performLoad(const std::string& name);
     void buildScene(const std::string& name, const std::string& text, const std::string& fileLabel);
+    // Scene text read into records with its pieces and mounts resolved: what every build binds.
+    void prepareScene(internal::SceneRecords& doc, const std::string& text, const std::string& fileLabel,
+                      size_t* objectCount);
+    void loadSurvivorsFor(const std::string& name, const std::string& path, const std::string& text);
     void sceneChanged() { orderDirty_ = true; }
     void reportError(const Component& c, const char* event, const std::exception& e);
     template <class F>
@@ -283,6 +300,8 @@ private:
 
     const Registry& registry_;
     EngineOptions options_;
+    // The piece files, each read once a run: every scene that includes them shares the parse.
+    std::unique_ptr<internal::PieceFiles> pieceFiles_;
     // Before the objects: every component goes back to it before it goes.
     ComponentPool componentPool_;
     std::vector<Slot> slots_;
@@ -323,6 +342,7 @@ private:
     Storage storage_;
     std::unique_ptr<SaveWriter> saveWriter_;  // after storage_: it writes through it to the end
     Log log_;
+    Catalogs catalogs_{options_.dataDir};
     Settings settings_{storage_, log_};
     Screen screen_;
     Gui gui_;

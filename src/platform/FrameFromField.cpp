@@ -49,9 +49,9 @@ void FrameFromField::onLateFrame() {
         if (!warned_)
             engine().log().write("FrameFromField on '" + object().path() + "': no number field '" + field + "' on " +
                                  (component.empty() ? std::string("(no component named)") : component) +
-                                 (source.isNone()  ? std::string(" of this object")
-                                  : source.get() ? " of '" + source.get()->path() + "'"
-                                                 : std::string(" of an object that is gone")));
+                                 (source.isNone() ? std::string(" of this object")
+                                  : source.get()  ? " of '" + source.get()->path() + "'"
+                                                  : std::string(" of an object that is gone")));
         warned_ = true;
         return;
     }

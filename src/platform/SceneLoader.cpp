@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -20,7 +21,8 @@ using nlohmann::json;
 
 class SceneBuilder {
 public:
-    SceneBuilder(Engine& engine, std::string file) : engine_(engine), file_(std::move(file)) {}
+    SceneBuilder(Engine& engine, std::string scene, std::string file)
+        : engine_(engine), scene_(std::move(scene)), file_(std::move(file)) {}
 
     /// Checks and builds the whole scene; the objects stay outside the scene until attach().
     /// `objectCount` (the objects once the pieces are in) sizes the lists up front.
@@ -71,6 +73,16 @@ public:
             if (o->self_.get()) engine_.refreshActive(*o, true);
     }
 
+    /// What was built, as JSON: each object with its name, tag, flags and position, each
+    /// component with every registered field as bound (references by path).
+    [[nodiscard]] json describe() const {
+        json out = json::object();
+        out["objects"] = describe(roots_);
+        out["templates"] = describe(templates_);
+        out["gravity"] = internal::Codec<Vec2>::write(gravity_);
+        return out;
+    }
+
     /// On failure nothing built may stay behind.
     void discard() {
         for (const ObjectRef& r : made_)
@@ -86,6 +98,33 @@ private:
         const std::string* type;
         const std::string* origin;
     };
+
+    template <class List>
+    static json describe(const List& list) {
+        json out = json::array();
+        for (const auto& entry : list) {
+            const SceneObject* o = nullptr;
+            if constexpr (std::is_pointer_v<std::decay_t<decltype(entry)>>)
+                o = entry;
+            else
+                o = entry.get();
+            if (!o) continue;
+            json comps = json::array();
+            for (const auto& c : o->components_) {
+                json fields = json::object();
+                for (const auto& f : c->classInfo().fields) fields[f.name] = f.write(*c);
+                comps.push_back(
+                    {{"type", c->classInfo().name}, {"enabled", c->enabled}, {"fields", std::move(fields)}});
+            }
+            out.push_back({{"name", o->name_},
+                           {"tag", o->tag_},
+                           {"active", o->activeSelf_},
+                           {"position", internal::Codec<Vec3>::write(o->local_)},
+                           {"components", std::move(comps)},
+                           {"children", describe(o->children_)}});
+        }
+        return out;
+    }
 
     [[noreturn]] void fail(const std::string& where, const std::string& what) const {
         const std::string in = origin_ && !origin_->empty() ? *origin_ + ": " : "";
@@ -206,6 +245,48 @@ private:
                 fail(where(), e.what());
             }
         }
+        for (const FieldInfo& f : cls.fields)
+            if (!f.translationOf.empty() && !p.fields->contains(f.name) && p.fields->contains(f.translationOf))
+                translate(p, f, resolver);
+        // Checked once the catalogs have filled in what the scene left out.
+        if (cls.check)
+            if (const std::optional<FieldFault> fault = cls.check(*p.component))
+                fail("object '" + p.object->path() + "', component '" + *p.type + "', field '" + fault->field + "'",
+                     fault->what);
+    }
+
+    /// A translated field the scene leaves out: each text of its source field, looked up in the
+    /// language's catalog under "Scene/Object/Path". An empty text (a conversation's end) needs
+    /// no translation; a line the catalog lacks shows its source text and is logged.
+    void translate(const PendingComponent& p, const FieldInfo& f, const RefResolver& resolver) {
+        const FieldInfo* from = p.component->classInfo().findField(f.translationOf);
+        if (!from) return;
+        json texts = from->write(*p.component);
+        Catalogs& catalogs = engine_.catalogs();
+        if (!catalogs.available(f.language, engine_.log())) {
+            f.read(*p.component, texts, resolver);  // the missing catalog was reported once
+            return;
+        }
+        const std::string context = scene_ + "/" + p.object->path();
+        const auto one = [&](json& text) {
+            if (!text.is_string() || text.get_ref<const std::string&>().empty()) return;
+            const std::string& source = text.get_ref<const std::string&>();
+            if (const std::string* t = catalogs.find(f.language, context, source, engine_.log())) {
+                text = *t;
+                return;
+            }
+            engine_.log().write(file_ + ": " + catalogs.sourceOf(f.language) + " has no line for \"" + source +
+                                "\" (msgctxt \"" + context + "\", field '" + f.name + "'): shown in Spanish");
+        };
+        if (texts.is_array())
+            for (json& t : texts) one(t);
+        else
+            one(texts);
+        try {
+            f.read(*p.component, texts, resolver);
+        } catch (const FieldError& e) {
+            fail("object '" + p.object->path() + "', component '" + *p.type + "', field '" + f.name + "'", e.what());
+        }
     }
 
     /// An object by the list it sits in (a parent, the roots or the templates) and its name.
@@ -252,6 +333,7 @@ private:
     }
 
     Engine& engine_;
+    std::string scene_;  // the scene's name: the first part of its texts' catalog contexts
     std::string file_;
     Vec2 gravity_;
     std::vector<SceneObject*> roots_, templates_, all_;
@@ -303,15 +385,20 @@ json parseScene(const std::string& text, const std::string& label) {
 
 }  // namespace
 
-void Engine::buildScene(const std::string& name, const std::string& text, const std::string& fileLabel) {
-    size_t objectCount = 0;
-    internal::SceneRecords doc;
+void Engine::prepareScene(internal::SceneRecords& doc, const std::string& text, const std::string& fileLabel,
+                          size_t* objectCount) {
     try {
         doc = internal::readSceneRecords(text);
     } catch (const JsonTextError& e) {
         throw LoadError(fileLabel + ": not valid JSON: " + e.what());
     }
-    internal::resolvePieces(doc, options_.dataDir + "/pieces", registry_, fileLabel, &objectCount);
+    internal::resolvePieces(doc, *pieceFiles_, registry_, fileLabel, objectCount);
+}
+
+void Engine::buildScene(const std::string& name, const std::string& text, const std::string& fileLabel) {
+    size_t objectCount = 0;
+    internal::SceneRecords doc;
+    prepareScene(doc, text, fileLabel, &objectCount);
     // The old scene goes before the new one is built, as a load replaces it.
     std::vector<ObjectRef> old;
     old.reserve(roots_.size() + templates_.size());
@@ -324,7 +411,7 @@ void Engine::buildScene(const std::string& name, const std::string& text, const 
                      toDestroy_.end());
     // Starts still waiting from the old scene would only be skipped one by one later.
     std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r.get(); });
-    SceneBuilder b(*this, fileLabel);
+    SceneBuilder b(*this, name, fileLabel);
     try {
         b.build(doc, objectCount);
     } catch (...) {
@@ -339,24 +426,48 @@ void Engine::loadSceneNow(const std::string& name) {
     buildScene(name, readSceneFile(name, scenePath(name)), scenePath(name));
 }
 
+void Engine::loadSurvivorsFor(const std::string& name, const std::string& path, const std::string& text) {
+    // Looked for in the text first, so that a scene without the key is parsed once as before.
+    if (text.find("\"survivorsFrom\"") == std::string::npos) return;
+    const json doc = parseScene(text, path);
+    if (const auto from = doc.find("survivorsFrom"); from != doc.end() && from->is_string()) {
+        const std::string first = from->get<std::string>();
+        if (first == name) throw LoadError(printable(path) + ": \"survivorsFrom\" names the scene itself");
+        try {
+            // Its creation events make what survives it; its other objects go with the next build.
+            loadSceneNow(first);
+        } catch (const LoadError& e) {
+            throw LoadError(printable(path) + ": survivorsFrom '" + printable(first, 80) + "': " + e.what());
+        }
+    }
+}
+
 void Engine::startScene(const std::string& name) {
     const std::string path = scenePath(name);
     const std::string text = readSceneFile(name, path);
-    // Looked for in the text first, so that a scene without the key is parsed once as before.
-    if (text.find("\"survivorsFrom\"") != std::string::npos) {
-        const json doc = parseScene(text, path);
-        if (const auto from = doc.find("survivorsFrom"); from != doc.end() && from->is_string()) {
-            const std::string first = from->get<std::string>();
-            if (first == name) throw LoadError(printable(path) + ": \"survivorsFrom\" names the scene itself");
-            try {
-                // Its creation events make what survives it; its other objects go with the next build.
-                loadSceneNow(first);
-            } catch (const LoadError& e) {
-                throw LoadError(printable(path) + ": survivorsFrom '" + printable(first, 80) + "': " + e.what());
-            }
-        }
-    }
+    loadSurvivorsFor(name, path, text);
     buildScene(name, text, path);
+}
+
+json Engine::resolvedScene(const std::string& name) {
+    const std::string path = scenePath(name);
+    const std::string text = readSceneFile(name, path);
+    loadSurvivorsFor(name, path, text);
+    size_t objectCount = 0;
+    internal::SceneRecords doc;
+    prepareScene(doc, text, path, &objectCount);
+    SceneBuilder b(*this, name, path);
+    json out;
+    try {
+        b.build(doc, objectCount);
+        out = b.describe();
+    } catch (...) {
+        b.discard();
+        throw;
+    }
+    b.discard();
+    out["scene"] = name;
+    return out;
 }
 
 void Engine::loadSceneText(const std::string& name, const std::string& text, const std::string& fileLabel) {

@@ -14,7 +14,7 @@ namespace {
 
 bool isObjectKey(std::string_view k) {
     return k == "name" || k == "tag" || k == "active" || k == "position" || k == "children" || k == "components" ||
-           k == kPieceOrigin;
+           k == kPieceOrigin || k == "mountPoint";
 }
 bool isIncludeKey(std::string_view k) {
     return k == "piece" || k == "name" || k == "position" || k == "active" || k == "tag" || k == "overrides" ||
@@ -51,6 +51,7 @@ enum class Slot : uint8_t {
     Overrides,
     Add,
     Origin,
+    MountPoint,
     Type,
     Enabled,
     Fields,
@@ -393,6 +394,10 @@ private:
                     f.object->activeValue = v.get<bool>();
                     return true;
                 }
+                if (f.slot == Slot::MountPoint && v.is_boolean() && v.get<bool>()) {
+                    f.object->rareData().mountPoint = Given::Yes;
+                    return true;
+                }
                 if (f.slot == Slot::Origin && v.is_string()) {
                     f.object->rareData().origin = v.get<std::string>();
                     return true;
@@ -465,6 +470,10 @@ private:
             o.originKey = true;
             o.rareData().origin.reset();
             return Slot::Origin;
+        }
+        if (k == "mountPoint") {
+            o.rareData().mountPoint = Given::Other;
+            return Slot::MountPoint;
         }
         return Slot::None;
     }
@@ -585,6 +594,8 @@ ObjectRecord objectRecord(json&& j) {
         } else if (k == kPieceOrigin) {
             o.originKey = true;
             if (v.is_string()) o.rareData().origin = v.get<std::string>();
+        } else if (k == "mountPoint") {
+            o.rareData().mountPoint = v.is_boolean() && v.get<bool>() ? Given::Yes : Given::Other;
         }
     }
     return o;
@@ -608,6 +619,7 @@ json ObjectRecord::includeEntry() const {
     if (components != Given::No) noteUnknown(unknown, "components");
     if (children != Given::No) noteUnknown(unknown, "children");
     if (originKey) noteUnknown(unknown, kPieceOrigin);
+    if (rare->mountPoint != Given::No) noteUnknown(unknown, "mountPoint");
     if (unknown) e[*unknown] = nullptr;
     return e;
 }

@@ -50,6 +50,7 @@ struct ObjectRecord {
         nlohmann::json piece;
         std::optional<nlohmann::json> overrides, add;
         std::optional<std::string> origin;  // the piece it came from (the resolver's key)
+        Given mountPoint = Given::No;       // Yes: {"mountPoint": true}, where mounts go
     };
 
     bool isObject = true;
@@ -74,6 +75,9 @@ struct ObjectRecord {
         return *rare;
     }
     [[nodiscard]] bool isInclude() const { return isObject && rare && rare->include; }
+    /// A mark in a list of children: where the objects that pieces mount into the list's
+    /// parent go (the resolver takes it out).
+    [[nodiscard]] bool isMountPoint() const { return isObject && rare && rare->mountPoint != Given::No; }
     /// An include as the JSON object the resolver reads (its known keys, and the first unknown one).
     [[nodiscard]] nlohmann::json includeEntry() const;
 };

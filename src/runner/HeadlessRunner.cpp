@@ -23,11 +23,33 @@ using nlohmann::json;
 json listComponents(const Registry& registry) {
     json list = json::array();
     for (const auto& cls : registry.classes()) {
+        // A fresh instance holds what the loader starts from: a value equal to its field's
+        // "default" may be left out of the scene data (tools/scenefmt does).
+        const std::unique_ptr<Component> fresh = cls->make ? cls->make() : nullptr;
         json fields = json::array();
-        for (const auto& f : cls->fields) fields.push_back({{"name", f.name}, {"type", registry.typeName(f)}});
+        for (const auto& f : cls->fields) {
+            json entry = {{"name", f.name}, {"type", registry.typeName(f)}};
+            if (fresh) entry["default"] = f.write(*fresh);
+            if (!f.translationOf.empty()) {
+                entry["translationOf"] = f.translationOf;
+                entry["language"] = f.language;
+            }
+            fields.push_back(std::move(entry));
+        }
         json methods = json::array();
-        for (const auto& m : cls->methods) methods.push_back({{"name", m.name}, {"text", m.takesText}});
-        list.push_back({{"type", cls->name}, {"fields", fields}, {"methods", methods}});
+        for (const auto& m : cls->methods) {
+            json method = {{"name", m.name}, {"text", m.takesText}};
+            if (!m.loads.empty()) method["loads"] = m.loads;
+            methods.push_back(std::move(method));
+        }
+        json entry = {{"type", cls->name}, {"fields", fields}, {"methods", methods}};
+        // The scenes its own code loads: the story's checks follow these exits.
+        for (const auto& exit : cls->loads) {
+            json e = {{"scene", exit.scene}};
+            if (!exit.when.empty()) e["when"] = exit.when;
+            entry["loads"].push_back(std::move(e));
+        }
+        list.push_back(std::move(entry));
     }
     return {{"components", list}};
 }
@@ -340,6 +362,16 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
     Engine engine(registry, eo);
     engine.log().setSink([&err](const std::string& line) { err << "log: " << line << '\n'; });
     engine.settings().forceFps(options.showFps);
+
+    if (!options.resolveScene.empty()) {
+        try {
+            out << engine.resolvedScene(options.resolveScene).dump(1) << '\n';
+        } catch (const LoadError& e) {
+            err << "error: " << printable(e.what(), kMaxMessageBytes) << '\n';
+            return 1;
+        }
+        return 0;
+    }
 
     try {
         engine.startScene(options.scene.empty() ? launchScene(options.dataDir) : options.scene);

@@ -28,7 +28,8 @@ struct RunOptions {
     std::string inputFile;  // empty: no input
     bool dumpState = false;
     bool listComponents = false;
-    bool showFps = false;  // the frame-rate overlay for this run, whatever the settings say
+    std::string resolveScene;  // not empty: print that scene as a load binds it, and stop
+    bool showFps = false;      // the frame-rate overlay for this run, whatever the settings say
 };
 
 /// Exit codes: 0 done, 1 bad scene data, 2 bad input script or command line, 4 an `expect`
@@ -41,7 +42,8 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
 /// record did not reach the disk. False when one did not.
 bool finishSaves(Engine& engine);
 
-/// {"components":[{"type", "fields":[{"name","type"}], "methods":[{"name","text"}]}]}
+/// {"components":[{"type", "fields":[{"name","type"}], "methods":[{"name","text","loads"?}], "loads"?}]}:
+/// "loads" lists the scenes the class's own code (or the method) loads, each {"scene","when"?}.
 nlohmann::json listComponents(const Registry& registry);
 /// The state dump: scene, frame, time, the fields of the components on the object tagged "On", log.
 nlohmann::json dumpState(const Engine& engine);

@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     app.add_flag("--dump-state", o.dumpState, "Print the state as JSON at the end");
     app.add_flag("--fps", o.showFps, "Show the frame-rate overlay (whatever the settings say)");
     app.add_flag("--list-components", o.listComponents, "Print every component class with its fields and methods");
+    app.add_option("--resolve-scene", o.resolveScene,
+                   "Print the scene as a load binds it (pieces and mounts resolved), as JSON");
     app.add_option("--screenshot", w.screenshot, "Window: write a PNG of the window after the last frame");
     app.add_option("--screenshot-at", w.screenshotAt,
                    "Window: write the screenshot after each of these frames instead (FILE's %d: the frame)")
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
-    if (headless || o.listComponents) return umbral::runHeadless(o, std::cout, std::cerr);
+    if (headless || o.listComponents || !o.resolveScene.empty()) return umbral::runHeadless(o, std::cout, std::cerr);
 #ifdef UMBRAL_NO_WINDOW
     (void)frames;
     std::cerr << "umbral: this build has no window; run it with --headless\n";

@@ -17,6 +17,7 @@ ClassInfo ActivadorColliderScript::describe() {
         .field("NullAllButtons", &ActivadorColliderScript::NullAllButtons)
         .field("muere", &ActivadorColliderScript::muere)
         .method("CargaScena", &ActivadorColliderScript::CargaScena)
+        .loads("Scena_5_2_3", "ChangeScene")
         .done();
 }
 

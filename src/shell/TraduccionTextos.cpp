@@ -10,7 +10,9 @@ ClassInfo TraduccionTextos::describe() {
     return Describe<TraduccionTextos>("TraduccionTextos")
         .field("TextoEspañol", &TraduccionTextos::TextoEspañol)
         .field("TextoIngles", &TraduccionTextos::TextoIngles)
+        .translationOf("TextoEspañol", "en")
         .field("TextoPortugues", &TraduccionTextos::TextoPortugues)
+        .translationOf("TextoEspañol", "pt")
         .field("TextTraducir", &TraduccionTextos::TextTraducir)
         .done();
 }

@@ -234,6 +234,8 @@ ClassInfo VerificarScene::describe() {
         .method("BotonIngles", &VerificarScene::BotonIngles)
         .method("BotonEspanol", &VerificarScene::BotonEspanol)
         .method("BotonPortugues", &VerificarScene::BotonPortugues)
+        .methodLoads("CargarScena_1", "Scena_1")
+        .methodLoads("CargarScena_Final", "Scena_Final")
         .done();
 }
 

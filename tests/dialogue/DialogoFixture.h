@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 #include "AnimationController.h"
@@ -48,6 +49,16 @@ inline std::string dialogoScene(const json& campos, Idioma idioma = Idioma::Ingl
         {"sonidoDisminuir", "Sonidos/Musica"},
     };
     fields.update(campos);
+    // Sentences written for one language stand for all three, and the default colours stretch
+    // to them: the loader refuses a conversation whose lists do not match.
+    const char* langs[] = {"sentenceList", "sentenceListIngles", "sentenceListPortugues"};
+    for (const char* given : langs)
+        if (campos.contains(given))
+            for (const char* other : langs)
+                if (!campos.contains(other)) fields[other] = campos[given];
+    if (!campos.contains("colores"))
+        while (fields["colores"].size() < std::min<size_t>(fields["sentenceList"].size(), 26))
+            fields["colores"].push_back(fields["colores"].back());
     json on = objeto("State", json::array({{{"type", "VerificarScene"},
                                             {"fields",
                                              {{"Espanol", idioma == Idioma::Espanol},

@@ -228,13 +228,66 @@ TEST(DialogoManager, ColourStaysFromPosition26AndAShortListIsLoggedOnce) {
         EXPECT_FLOAT_EQ(c.color().r, std::min(i, 25) / 100.0f) << "sentence " << i;
     }
 
-    Charla corta({{"colores", {{1, 0, 0, 1}}}, {"sentenceListIngles", {"A", "B", "C"}}});
+    // A list shortened in play (a scene's own is refused at load) keeps the last colour.
+    Charla corta({{"sentenceListIngles", {"A", "B", "C"}}});
+    corta.dm().colores = {kRojo};
     corta.entrar();
     for (int i = 0; i < 3; ++i) corta.pulsar();
     EXPECT_EQ(corta.color(), kRojo);
     int avisos = 0;
     for (const auto& l : corta.g.log()) avisos += l.find("colores") != std::string::npos;
     EXPECT_EQ(avisos, 1);
+}
+
+TEST(DialogoManager, ListsThatDoNotMatchAreALoadErrorNamingTheField) {
+    const json tres = {"A", "B", ""};
+    json treinta = json::array(), veintiseis = json::array();
+    for (int i = 0; i < 30; ++i) treinta.push_back("s");
+    for (int i = 0; i < 26; ++i) veintiseis.push_back("#ffffff");
+    struct Caso {
+        const char* nombre;
+        json campos;
+        const char* error;  // empty: it loads
+    } casos[] = {
+        {"English shorter",
+         {{"sentenceList", tres}, {"sentenceListIngles", {"A", ""}}, {"sentenceListPortugues", tres}},
+         "field 'sentenceListIngles': 2 sentences, but sentenceList has 3"},
+        {"Portuguese longer",
+         {{"sentenceList", tres}, {"sentenceListIngles", tres}, {"sentenceListPortugues", {"A", "B", "C", ""}}},
+         "field 'sentenceListPortugues': 4 sentences"},
+        {"fewer colours than sentences",
+         {{"sentenceList", tres},
+          {"sentenceListIngles", tres},
+          {"sentenceListPortugues", tres},
+          {"colores", {"#ffffff", "#ffffff"}}},
+         "field 'colores': 2 colours for 3 sentences"},
+        {"more colours than sentences",
+         {{"sentenceList", tres},
+          {"sentenceListIngles", tres},
+          {"sentenceListPortugues", tres},
+          {"colores", {"#ffffff", "#ffffff", "#ffffff", "#ffffff", "#ffffff"}}},
+         ""},
+        {"26 colours for 30 sentences",
+         {{"sentenceList", treinta},
+          {"sentenceListIngles", treinta},
+          {"sentenceListPortugues", treinta},
+          {"colores", veintiseis}},
+         ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        try {
+            TestGame g(dialogoScene(k.campos));
+            EXPECT_STREQ(k.error, "") << "loaded";
+        } catch (const LoadError& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("test scene: object 'Talk', component 'DialogoManager'"), std::string::npos) << m;
+            EXPECT_NE(*k.error, '\0') << m;
+            if (*k.error) {
+                EXPECT_NE(m.find(k.error), std::string::npos) << m;
+            }
+        }
+    }
 }
 
 TEST(DialogoManager, NoSentencesInTheLanguageClosesAtOnce) {

@@ -81,6 +81,32 @@ TEST(Runner, BadSceneDataExitsWithOne) {
     EXPECT_NE(r.err.find("Nope"), std::string::npos) << r.err;
 }
 
+TEST(Runner, ResolveScenePrintsTheBoundObjectsOrTheLoadError) {
+    TempDir dir;
+    dir.write("data/pieces/Lamp.json", R"({"objects": [{"name": "Lamp", "components": [{"type": "DemoBeacon"}]}]})");
+    dir.write("data/scenes/Room.json",
+              R"({"objects": [{"name": "Door"}, {"piece": "Lamp", "name": "Left", "position": [1, 2]}]})");
+    RunOptions o;
+    o.dataDir = dir.path() + "/data";
+    o.saveDir = dir.path() + "/save";
+    o.resolveScene = "Room";
+    RunResult r = runHeadless(o);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    ASSERT_EQ(j["objects"].size(), 2u);
+    const auto& left = j["objects"][1];
+    EXPECT_EQ(left["name"], "Left");
+    EXPECT_EQ(left["position"], nlohmann::json::parse("[1.0, 2.0, 0.0]"));
+    // Every field as bound, the defaults too.
+    EXPECT_EQ(left["components"][0]["type"], "DemoBeacon");
+    EXPECT_TRUE(left["components"][0]["fields"].contains("lampara"));
+
+    o.resolveScene = "Nowhere";
+    r = runHeadless(o);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Nowhere.json: no such scene file"), std::string::npos) << r.err;
+}
+
 TEST(Runner, CallsReachClassesAndPathsAndKeysAreHeld) {
     TempDir dir;
     const RunResult r = runHeadless(demo(dir, "3 call DemoBeacon Apagar\n4 call Beacon Apagar\n5 call Nadie Apagar\n"));
@@ -97,10 +123,17 @@ TEST(Runner, ListComponentsNamesFieldsTypesAndMethods) {
     const auto& list = j["components"];
     auto beacon = std::find_if(list.begin(), list.end(), [](const auto& c) { return c["type"] == "DemoBeacon"; });
     ASSERT_NE(beacon, list.end());
-    EXPECT_EQ((*beacon)["fields"][0], (nlohmann::json{{"name", "lampara"}, {"type", "object"}}));
+    EXPECT_EQ((*beacon)["fields"][0], (nlohmann::json{{"name", "lampara"}, {"type", "object"}, {"default", nullptr}}));
     EXPECT_EQ((*beacon)["methods"][0]["name"], "Apagar");
     auto button = std::find_if(list.begin(), list.end(), [](const auto& c) { return c["type"] == "Button"; });
     EXPECT_EQ((*button)["fields"][0]["type"], "list<binding>");
+    // Each field's default is what a fresh instance holds, in the scene data's own form.
+    auto label = std::find_if(list.begin(), list.end(), [](const auto& c) { return c["type"] == "TextLabel"; });
+    ASSERT_NE(label, list.end());
+    for (const auto& f : (*label)["fields"])
+        if (f["name"] == "color") {
+            EXPECT_EQ(f["default"], (nlohmann::json{1.0, 1.0, 1.0, 1.0}));
+        }
 }
 
 TEST(Random, HalfOpenRangesNeverDrawTheTop) {

@@ -69,6 +69,67 @@ TEST(ScenePieces, ResolveBeforeBindingAcrossThePieceEdgeWithOverridesAndTemplate
     EXPECT_EQ(events(g.engine(), "spark"), (std::vector<std::string>{"spark:create", "spark:start"}));
 }
 
+// Someone to talk to: the talker names its own hint, and the button it mounts names the talker.
+constexpr const char* kTalkPiece = R"({
+  "objects": [{"name": "Talk", "components": [{"type": "Probe", "fields": {"label": "{self}", "target": "Canvas/Hint{self}"}}]}],
+  "mounts": {
+    "Canvas": [{"name": "Hint{self}"}],
+    "Canvas/Row": [{"name": "Button{self}", "components": [{"type": "Probe", "fields": {"target": "{path}"}}]}]}
+})";
+
+TEST(ScenePieces, PlaceholdersAndMountsWireATalkerWhereverItStands) {
+    TempDir data;
+    data.write("pieces/Talk.json", kTalkPiece);
+    // A piece over it passes its own name on.
+    data.write("pieces/ExitTalk.json",
+               R"({"objects": [{"piece": "Talk", "overrides": {"Talk": {"Probe": {"count": 3}}}}]})");
+    data.write("pieces/Named.json",
+               R"({"objects": [{"name": "N", "children": [{"piece": "Talk", "name": "In{self}"}]}]})");
+    // The canvas's shared part marks where mounted objects go: before its own.
+    data.write("pieces/Hud.json",
+               R"({"objects": [{"mountPoint": true}, {"name": "Row", "children": [{"name": "Own"}]}]})");
+    TestGame g(R"({"objects": [
+        {"piece": "Talk", "name": "Ann"},
+        {"name": "Room", "children": [{"piece": "Talk", "name": "Bob", "overrides": {"Hint{self}": {"position": [5, 6]}}}]},
+        {"piece": "ExitTalk", "name": "Cid"},
+        {"piece": "Talk"},
+        {"piece": "Named", "name": "Dan"},
+        {"name": "Canvas", "children": [{"name": "Label"}, {"piece": "Hud"}, {"name": "Last"}]}
+    ]})",
+               0, registerProbe, data.path());
+    const auto names = [&](const std::string& path) {
+        std::vector<std::string> out;
+        for (const ObjectRef& c : g.find(path).get()->children()) out.push_back(c.get()->name());
+        return out;
+    };
+    EXPECT_EQ(names("Canvas"), (std::vector<std::string>{"Label", "HintAnn", "HintBob", "HintCid", "HintTalk",
+                                                         "HintInDan", "Row", "Last"}));
+    EXPECT_EQ(names("Canvas/Row"),
+              (std::vector<std::string>{"Own", "ButtonAnn", "ButtonBob", "ButtonCid", "ButtonTalk", "ButtonInDan"}));
+    for (const std::string who : {"Ann", "Room/Bob", "Cid", "Talk", "Dan/InDan"}) {
+        const std::string self = who.substr(who.rfind('/') + 1);
+        EXPECT_EQ(g.get<Probe>("Canvas/Row/Button" + self)->target, g.find(who)) << who;
+        EXPECT_EQ(g.get<Probe>(who)->target, g.find("Canvas/Hint" + self)) << who;
+        EXPECT_EQ(g.get<Probe>(who)->label, self);
+    }
+    EXPECT_EQ(g.find("Canvas/HintBob").get()->position(), (Vec3{5, 6, 0}));
+    EXPECT_EQ(g.get<Probe>("Cid")->count, 3);  // by the piece's own name, "Talk"
+}
+
+TEST(ScenePieces, APieceFileIsReadOnceARunAndABrokenOneUntilItReads) {
+    TempDir data;
+    data.write("pieces/Lamp.json", R"({"objects": [{"name": "Lamp"}]})");
+    data.write("pieces/Later.json", "{");
+    TestGame g(R"({"objects": [{"piece": "Lamp"}]})", 0, registerProbe, data.path());
+    data.write("pieces/Lamp.json", R"({"objects": [{"name": "Changed"}]})");
+    g.engine().loadSceneText("Again", R"({"objects": [{"piece": "Lamp"}]})", "again");
+    EXPECT_FALSE(g.find("Lamp").isNone());
+    EXPECT_THROW(g.engine().loadSceneText("Bad", R"({"objects": [{"piece": "Later"}]})", "bad"), LoadError);
+    data.write("pieces/Later.json", R"({"objects": [{"name": "Fixed"}]})");
+    g.engine().loadSceneText("Good", R"({"objects": [{"piece": "Later"}]})", "good");
+    EXPECT_FALSE(g.find("Fixed").isNone());
+}
+
 struct BadInclude {
     const char* name;
     const char* scene;
@@ -98,6 +159,19 @@ TEST_P(PieceErrors, NameTheSceneThePieceAndThePlace) {
                    i == 17 ? R"({"objects": [{"name": "Leaf"}]})"
                            : R"({"objects": [{"piece": "Grow)" + std::to_string(i + 1) + R"("}, {"piece": "Grow)" +
                                  std::to_string(i + 1) + R"("}]})");
+    data.write("pieces/Talk.json", kTalkPiece);
+    data.write("pieces/Wrap.json", R"({"objects": [{"name": "W", "children": [{"piece": "Talk"}]}]})");
+    data.write("pieces/TagSelf.json", R"({"objects": [{"name": "T", "tag": "{self}"}]})");
+    data.write("pieces/TypeSelf.json", R"({"objects": [{"name": "T", "components": [{"type": "Probe{self}"}]}]})");
+    data.write("pieces/PlaceSelf.json",
+               R"({"objects": [{"name": "T"}], "mounts": {"Canvas/{self}": [{"name": "X"}]}})");
+    data.write("pieces/TwoSelves.json", R"({"objects": [{"name": "A{self}"}, {"name": "B"}]})");
+    data.write("pieces/MountsItself.json",
+               R"({"objects": [{"name": "M"}], "mounts": {"Canvas": [{"piece": "MountsItself"}]}})");
+    data.write("pieces/MountsMissing.json",
+               R"({"objects": [{"name": "M"}], "mounts": {"Canvas": [{"piece": "Nowhere"}]}})");
+    data.write("pieces/MountsList.json", R"({"objects": [{"name": "M"}], "mounts": {"Canvas": {"name": "X"}}})");
+    data.write("pieces/BadMark.json", R"({"objects": [{"mountPoint": true, "name": "X"}]})");
     TestGame g("", 0, registerProbe, data.path());
     try {
         std::string scene = GetParam().scene;
@@ -228,6 +302,48 @@ INSTANTIATE_TEST_SUITE_P(
         BadInclude{"NulInAKeyOfTheInclude",
                    "{\"objects\": [{\"piece\": \"Lamp\", \"na\\u0000me\": 1}]}",
                    {"unknown key 'na\\x00me' on the include"}},
+        BadInclude{"MountIntoAPlaceTheSceneLacks",
+                   R"({"objects": [{"name": "Canvas"}, {"piece": "Talk", "name": "Ann"}]})",
+                   {"Bad.json: piece 'Talk': mounts into 'Canvas/Row', which the scene lacks"}},
+        BadInclude{"MountThroughANestedChain",
+                   R"({"objects": [{"piece": "Wrap"}]})",
+                   {"piece 'Wrap' > piece 'Talk': mounts into 'Canvas'", "which the scene lacks"}},
+        BadInclude{"MountOfItself",
+                   R"({"objects": [{"piece": "MountsItself"}]})",
+                   {"piece 'MountsItself' > piece 'MountsItself'", "includes itself"}},
+        BadInclude{"MountOfAMissingPiece",
+                   R"({"objects": [{"piece": "MountsMissing"}]})",
+                   {"piece 'MountsMissing' > piece 'Nowhere'", "no such piece"}},
+        BadInclude{"MountNotAList",
+                   R"({"objects": [{"piece": "MountsList"}]})",
+                   {"MountsList.json", "mounts into 'Canvas' must be a list"}},
+        BadInclude{"PlaceholderInATag",
+                   R"({"objects": [{"piece": "TagSelf"}]})",
+                   {"piece 'TagSelf'", "object 'T'", "placeholder in its \"tag\""}},
+        BadInclude{"PlaceholderInAType",
+                   R"({"objects": [{"piece": "TypeSelf"}]})",
+                   {"piece 'TypeSelf'", "component's \"type\""}},
+        BadInclude{"PlaceholderInAMountsPlace",
+                   R"({"objects": [{"piece": "PlaceSelf"}]})",
+                   {"PlaceSelf.json: mounts into 'Canvas/{self}'", "a mount's place"}},
+        BadInclude{"PlaceholderInAPieceOfSeveralRoots",
+                   R"({"objects": [{"piece": "TwoSelves"}]})",
+                   {"piece 'TwoSelves'", "the one object its include makes", "2 roots"}},
+        BadInclude{"PlaceholderInTheScenesOwnObject",
+                   R"({"objects": [{"name": "A{self}"}]})",
+                   {"objects[0]", "only a piece can use it"}},
+        BadInclude{"PlaceholderInAnIncludesNameInTheScene",
+                   R"({"objects": [{"piece": "Talk", "name": "{self}"}]})",
+                   {"piece 'Talk'", "only a piece can use it"}},
+        BadInclude{"PlaceholderInAPiecesName",
+                   R"({"objects": [{"piece": "{self}"}]})",
+                   {"a placeholder in the name of a piece"}},
+        BadInclude{"MountPointWithMore",
+                   R"({"objects": [{"piece": "BadMark"}]})",
+                   {"piece 'BadMark'", "a mount point is {\"mountPoint\": true} and nothing else"}},
+        BadInclude{"MountPointInASceneWithMore",
+                   R"({"objects": [{"name": "C", "children": [{"mountPoint": 1}]}]})",
+                   {"objects[0].children[0]", "a mount point is {\"mountPoint\": true} and nothing else"}},
         BadInclude{"ReservedKeyInAScene",
                    "{\"objects\": [{\"name\": \"A\", \"\\u0001piece\": \"x\"}]}",
                    {"objects[0]", "unknown key"}}),

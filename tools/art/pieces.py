@@ -2,8 +2,21 @@
 its animation controller, whose clips play the frames of the character's sheet for the flags the
 scripts set. Written from the same table as the sheets' catalogue, so frames and flags agree."""
 
-import json
+import importlib.machinery
+import importlib.util
 import os
+
+# The pieces are written in the layout of the scene formatter, so that tools/scenefmt --check
+# passes on what this writes; defaults are left out here, as the formatter would.
+_spec = importlib.util.spec_from_loader(
+    "scenefmt", importlib.machinery.SourceFileLoader("scenefmt", os.path.join(os.path.dirname(__file__), "..", "scenefmt")))
+scenefmt = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(scenefmt)
+
+
+def at(position):
+    """The "position" key of an object, left out at the origin."""
+    return {"position": position} if any(position) else {}
 
 IDLE_BLINK = [(0, 0), (3.2, 1), (3.35, 0)]  # eyes closed for a moment every four seconds
 
@@ -129,10 +142,10 @@ def piece(root, sheet, size, clips, who, order):
         "objects": [{
             "name": root,
             "components": [
-                {"type": "Sprite", "fields": {"image": f"art/{sheet}.png", "size": size, "color": "#ffffff", "order": order}},
+                {"type": "Sprite", "fields": {"image": f"art/{sheet}.png", "size": size, "order": order}},
                 {"type": "AnimationController", "fields": {"clips": clips}},
             ] + ([{"type": "Light", "fields": CARRIED[root]}] if root in CARRIED and root not in PROP_LIGHTS else []),
-        } | ({"children": [{"name": "Luz", "position": CARRIED[root].get("offset", [0, 0]),
+        } | ({"children": [{"name": "Luz", **at(CARRIED[root].get("offset", [0, 0])),
                             "components": [{"type": "Light", "fields": {k: v for k, v in CARRIED[root].items() if k != "offset"}}]}]}
              if root in PROP_LIGHTS else {})],
     }
@@ -156,20 +169,8 @@ def outputs():
     return {k: dump(v) + "\n" for k, v in out.items()}
 
 
-def dump(v, ind=""):
-    """JSON with objects laid out one key a line and short lists kept on one line."""
-    if isinstance(v, dict):
-        if not v:
-            return "{}"
-        inner = ind + "  "
-        return "{\n" + ",\n".join(f"{inner}{json.dumps(k)}: {dump(x, inner)}" for k, x in v.items()) + "\n" + ind + "}"
-    if isinstance(v, list):
-        flat = json.dumps(v, ensure_ascii=False)
-        if len(flat) <= 100 and not any(isinstance(x, dict) for x in v):
-            return flat
-        inner = ind + "  "
-        return "[\n" + ",\n".join(inner + dump(x, inner) for x in v) + "\n" + ind + "]"
-    return json.dumps(v, ensure_ascii=False)
+def dump(v):
+    return scenefmt.layout(v, 0, 0)
 
 
 def write(root, check):
@@ -221,7 +222,7 @@ def boy_clips():
     ]
 
 
-BOY_SPRITE = {"image": "art/boy/boy.png", "size": [1, 1.2], "color": "#ffffff", "order": 5}
+BOY_SPRITE = {"image": "art/boy/boy.png", "size": [1, 1.2], "order": 5}
 
 
 PLACES = ["house_bedroom", "house_hallway", "house_kitchen", "house_living", "street", "school_outside", "school_corridor",
@@ -257,11 +258,11 @@ def place_piece(place):
     for layer, n, w, order in LAYERS:
         tiles = []
         for k in range(n):
-            tile = {"name": f"T{k}", "position": [round((k - (n - 1) / 2) * w, 3), 0],
+            tile = {"name": f"T{k}", **at([round((k - (n - 1) / 2) * w, 3), 0]),
                     "components": [{"type": "Sprite", "fields": {"image": f"art/places/{place}_{layer.lower()}.png", "size": [w, 6],
-                                                                 "color": "#ffffff", "order": order}}]}
+                                                                 "order": order}}]}
             if layer == "Mid" and LIGHTS.get(place):
-                tile["children"] = [{"name": f"Luz{i}", "position": [round((x - MID_W / 2) / 80, 3), round((H / 2 - y) / 80, 3)],
+                tile["children"] = [{"name": f"Luz{i}", **at([round((x - MID_W / 2) / 80, 3), round((H / 2 - y) / 80, 3)]),
                                      "components": [{"type": "Light", "fields": dict(LIGHT_KINDS[kind])}]}
                                     for i, (x, y, kind) in enumerate(LIGHTS[place])]
             tiles.append(tile)
