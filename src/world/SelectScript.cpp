@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "AnimationController.h"
 #include "Describe.h"
@@ -13,16 +14,24 @@
 namespace umbral {
 
 namespace {
-constexpr std::array<int, 4> kCombination = {7, 2, 9, 4};
 
 void sonar(const Ref<SoundSource>& s) {
     if (auto* p = s.get()) p->Play();
+}
+// Four digits, one a wheel: anything else could never be dialled, and the lock would stay shut
+// with no word of why.
+std::optional<FieldFault> checkClave(const SelectScript& s) {
+    const bool digits = std::all_of(s.clave.begin(), s.clave.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (s.clave.size() != 4 || !digits)
+        return FieldFault{"clave", "must be four digits, one a wheel: \"" + s.clave + "\""};
+    return std::nullopt;
 }
 }  // namespace
 
 ClassInfo SelectScript::describe() {
     return Describe<SelectScript>("SelectScript")
         .field("contador", &SelectScript::contador)
+        .field("clave", &SelectScript::clave)
         .field("select_1", &SelectScript::select_1)
         .field("select_2", &SelectScript::select_2)
         .field("select_3", &SelectScript::select_3)
@@ -45,6 +54,7 @@ ClassInfo SelectScript::describe() {
         .method("MoverNumerosxd", &SelectScript::MoverNumerosxd)
         .method("Confirmar", &SelectScript::Confirmar)
         .method("AbrirCandado", &SelectScript::AbrirCandado)
+        .check(checkClave)
         .done();
 }
 
@@ -85,7 +95,7 @@ void SelectScript::Confirmar() {
     for (int k = 0; k < 4; ++k) {
         const auto* w = wheels[k]->get();
         // A missing wheel can never show its digit, so the lock stays shut.
-        if (!w || w->numeros != kCombination[k]) right = false;
+        if (!w || w->numeros != clave[static_cast<size_t>(k)] - '0') right = false;
     }
     if (right) {
         if (auto* a = animatorCandado.get()) a->setBool("mover", true);

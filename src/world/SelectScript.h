@@ -1,6 +1,8 @@
 // The padlock's controls: which wheel is selected (1 to 4, no wrap-around), turning it, and
-// the check of the combination 7-2-9-4.
+// the check of the combination (`clave`, 7-2-9-4 unless the scene sets its own).
 #pragma once
+
+#include <string>
 
 #include "ClassInfo.h"
 #include "Component.h"
@@ -17,7 +19,8 @@ class SelectScript : public Component {
 public:
     static ClassInfo describe();
 
-    int contador = 1;  // the selected wheel
+    int contador = 1;            // the selected wheel
+    std::string clave = "7294";  // the code that opens it, one digit a wheel from the left
     ObjectRef select_1;
     ObjectRef select_2;
     ObjectRef select_3;

@@ -167,6 +167,39 @@ TEST(Candado, RightCodeConfirmedTwiceOpensOnceAndClosesThePanel) {
     EXPECT_EQ(wheel(lock.g, 1)->numeros, 0);
 }
 
+// A scene's own code opens the lock and the old one no longer does; a code that no four wheels
+// can show is refused when the scene loads, naming the field.
+TEST(Candado, TheScenesOwnCodeOpensItAndABadCodeIsALoadError) {
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "1-2-0-3" : "7-2-9-4");
+        OpenLock lock;
+        lock.g.get<SelectScript>("Controles")->clave = "1203";
+        const int code[2][4] = {{7, 2, 9, 4}, {1, 2, 0, 3}};
+        for (int k = 1; k <= 4; ++k) {
+            lock.select(k);
+            lock.turn(code[right][k - 1]);
+        }
+        lock.g.call("Controles", "Confirmar");
+        lock.g.frames(1);
+        EXPECT_EQ(lock.g.get<AnimationController>("Padlock")->getBool("mover"), right);
+        EXPECT_EQ(lock.g.find("Canvas/Noabre").activeSelf(), !right);
+    }
+    for (const char* bad : {"12a4", "123", "12345", ""}) {
+        SCOPED_TRACE(bad);
+        const nlohmann::json scene = {
+            {"objects",
+             {{{"name", "Lock"}, {"components", {{{"type", "SelectScript"}, {"fields", {{"clave", bad}}}}}}}}}};
+        try {
+            TestGame g(scene.dump());
+            ADD_FAILURE() << "loaded";
+        } catch (const LoadError& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("'clave'"), std::string::npos) << m;
+            EXPECT_NE(m.find("four digits"), std::string::npos) << m;
+        }
+    }
+}
+
 std::vector<nlohmann::json> candadoDumps(const std::string& out) {
     std::vector<nlohmann::json> dumps;
     std::istringstream lines(out);
