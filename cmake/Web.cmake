@@ -13,6 +13,9 @@ if(NOT IS_DIRECTORY "${UMBRAL_WEB_PREFIX}/lib" OR NOT IS_DIRECTORY "${UMBRAL_WEB
   message(FATAL_ERROR "UMBRAL_WEB_PREFIX and UMBRAL_WEB_HEADERS must name the folders tools/web.sh makes")
 endif()
 
+# -O2 rather than -O3: as fast in the page (bench/web_frames.sh, within the noise), and the
+# .wasm 3 % smaller, under its 4.5 MB budget.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(UMBRAL_TESTS OFF)
 set(UMBRAL_BENCH OFF)
 # libc++ 13 lacks a few C++20 pieces the game uses: cmake/libcxx13 fills them in, first on the
