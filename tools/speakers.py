@@ -108,6 +108,20 @@ def speaker(name, lines):
     return portrait, names
 
 
+def strangers(lines):
+    """The speakers of these lines who have no box: nobody of the cast (or no portrait yet)."""
+    out = set()
+    for line in lines:
+        m = PREFIX.match(line) if isinstance(line, str) else None
+        who = re.sub(r"\s*\(.*\)$", "", m.group(1)) if m else ""
+        if not who or "," in who or "." in who or len(who.split()) > 2:
+            continue  # narration that opens with a colon ("Dentro: ..."), not someone speaking
+        if m.group(1) != "Will" and (m.group(1) not in SPEAKERS or not (
+                ROOT / "art/portraits" / (SPEAKERS[m.group(1)][0] + ".svg")).exists()):
+            out.add(m.group(1))
+    return out
+
+
 def talkers(objects):
     """Every talker include among these objects, at any depth."""
     for o in objects or []:
@@ -180,13 +194,16 @@ def main():
     args = ap.parse_args()
     files = args.files or sorted((ROOT / "data/scenes").glob("*.json"))
     catalogs = Catalogs()
-    total, inline, changed = 0, 0, []
+    total, inline, changed, unknown = 0, 0, [], set()
     for f in files:
         try:
             data = json.loads(f.read_text(encoding="utf-8"))
         except (OSError, ValueError) as e:
             print("%s: %s" % (f, e), file=sys.stderr)
             return 2
+        for t in talkers(data.get("objects")):
+            dm = ((t.get("overrides") or {}).get("Conversation") or {}).get("DialogoManager") or {}
+            unknown |= strangers(dm.get("sentenceList") or [])
         n, k = apply(f.stem, data, catalogs)
         if not n:
             continue
@@ -194,6 +211,9 @@ def main():
         changed.append(f)
         if not args.check:
             f.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    if unknown:
+        # Said, not failed: the box stays plain for them until SPEAKERS names them.
+        print("speakers: plain box for %s (nobody of the cast, or no portrait)" % ", ".join(sorted(unknown)))
     verb = "would change" if args.check else "changed"
     print("speakers: %s %d conversations in %d files" % (verb, total, len(changed)))
     if args.check:
