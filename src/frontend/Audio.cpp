@@ -17,6 +17,9 @@ namespace umbral {
 namespace {
 constexpr int kChannels = 32;
 constexpr float kDuckedMusic = 0.4f;  // music under a voice, so the words are heard
+#if !UMBRAL_THREADS
+constexpr double kMakingMs = 2.0;  // of a frame's 16.7, for music without a worker
+#endif
 }  // namespace
 
 float mixVolume(float sourceVolume, bool mute, int kind, float musicVolume, float effectsVolume, bool speaking) {
@@ -64,16 +67,16 @@ const Mixer::Sound* Audio::chunk(const std::string& clip, bool& waiting) {
             bytes = it->second.get();
             making_.erase(it);
 #else
-            // No worker: the piece is made on a later frame than the one that asked for it (a
-            // scene's first frame has its pictures to decode), one piece a frame at most.
-            const auto it = asked_.try_emplace(clip, syncs_).first;
-            if (it->second == syncs_ || madeThisFrame_) {
+            // No worker: the piece is made over the next frames, a stretch at a time (sync),
+            // and starts once made, as it would from a worker.
+            auto it = std::find_if(making_.begin(), making_.end(), [&](const auto& m) { return m.first == clip; });
+            if (it == making_.end()) making_.emplace_back(clip, synth::Making(clip));
+            if (it == making_.end() || !it->second.done()) {
                 waiting = true;
                 return nullptr;
             }
-            asked_.erase(it);
-            madeThisFrame_ = true;
-            bytes = synth::wav(synth::clip(clip));
+            bytes = synth::wav(it->second.take());
+            making_.erase(it);
 #endif
         } else {
             bytes = synth::wav(synth::clip(clip));
@@ -86,8 +89,13 @@ const Mixer::Sound* Audio::chunk(const std::string& clip, bool& waiting) {
 void Audio::sync(Engine& engine) {
     if (!open_) return;
 #if !UMBRAL_THREADS
-    ++syncs_;
-    madeThisFrame_ = false;
+    // The music asked for on earlier frames gets this frame's share of time, oldest first.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kMakingMs);
+    for (auto& [name, making] : making_) {
+        const double left = std::chrono::duration<double, std::milli>(until - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        making.step(left);
+    }
 #endif
     const SettingsValues& settings = engine.settings().values();
     bool speaking = false;

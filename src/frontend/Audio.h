@@ -10,10 +10,12 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Threads.h"
 #include "frontend/Mixer.h"
+#include "frontend/Synth.h"
 
 namespace umbral {
 
@@ -55,9 +57,8 @@ private:
 #if UMBRAL_THREADS
     std::map<std::string, std::future<std::vector<uint8_t>>> making_;  // WAV bytes, made on workers
 #else
-    std::map<std::string, uint64_t> asked_;  // music asked for, and at which sync
-    uint64_t syncs_ = 0;
-    bool madeThisFrame_ = false;
+    // Music being made a stretch at a time, first asked first, a couple of milliseconds a frame.
+    std::vector<std::pair<std::string, synth::Making>> making_;
 #endif
     std::map<std::tuple<uint32_t, uint32_t, uint16_t>, Voice> voices_;
 };
