@@ -17,9 +17,6 @@ namespace umbral {
 namespace {
 constexpr int kChannels = 32;
 constexpr float kDuckedMusic = 0.4f;  // music under a voice, so the words are heard
-#if !UMBRAL_THREADS
-constexpr double kMakingMs = 2.0;  // of a frame's 16.7, for music without a worker
-#endif
 }  // namespace
 
 float mixVolume(float sourceVolume, bool mute, int kind, float musicVolume, float effectsVolume, bool speaking) {
@@ -67,7 +64,7 @@ const Mixer::Sound* Audio::chunk(const std::string& clip, bool& waiting) {
             bytes = it->second.get();
             making_.erase(it);
 #else
-            // No worker: the piece is made over the next frames, a stretch at a time (sync),
+            // No worker: the piece is made over the next frames, a stretch at a time (make()),
             // and starts once made, as it would from a worker.
             auto it = std::find_if(making_.begin(), making_.end(), [&](const auto& m) { return m.first == clip; });
             if (it == making_.end()) making_.emplace_back(clip, synth::Making(clip));
@@ -86,17 +83,20 @@ const Mixer::Sound* Audio::chunk(const std::string& clip, bool& waiting) {
     return (chunks_[clip] = std::move(c)).get();
 }
 
-void Audio::sync(Engine& engine) {
-    if (!open_) return;
+void Audio::make([[maybe_unused]] double ms) {
 #if !UMBRAL_THREADS
-    // The music asked for on earlier frames gets this frame's share of time, oldest first.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(kMakingMs);
+    if (!open_) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
     for (auto& [name, making] : making_) {
         const double left = std::chrono::duration<double, std::milli>(until - std::chrono::steady_clock::now()).count();
         if (left <= 0) break;
         making.step(left);
     }
 #endif
+}
+
+void Audio::sync(Engine& engine) {
+    if (!open_) return;
     const SettingsValues& settings = engine.settings().values();
     bool speaking = false;
     for (auto& [key, v] : voices_) {

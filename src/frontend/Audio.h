@@ -34,6 +34,9 @@ public:
 
     [[nodiscard]] bool open() const { return open_; }
     void sync(Engine& engine);
+    /// Without threads: works on the music asked for on earlier frames for about `ms`
+    /// milliseconds, oldest first (with threads workers make it, and this does nothing).
+    void make(double ms);
     /// How many channels sound now.
     [[nodiscard]] int playingCount() const { return mixer_ ? mixer_->playingCount() : 0; }
 
