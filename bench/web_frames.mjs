@@ -4,9 +4,12 @@
 // falls on both alike. Also the page's start to its first frame beside the desktop's process
 // start to its first frame, and the sizes of the site. bench/web_frames.sh runs it.
 //
-//   node bench/web_frames.mjs [--frames N] [--native BIN] [--site DIR] [--runs R] [--software] [SCENE...]
+//   node bench/web_frames.mjs [--frames N] [--native BIN] [--site DIR]... [--runs R] [--software | --webgl] [SCENE...]
 //
-// --software: the page draws on the processor (SDL_RENDER_DRIVER=software), not with WebGL.
+// --software: the page draws on the processor (SDL_RENDER_DRIVER=software); --webgl: with WebGL
+// (SDL_RENDER_DRIVER=opengles2) even where the game would choose the processor (an emulated
+// graphics processor). --site twice or more: each site in turn, scene by scene, beside the same
+// native runs (a build before and after a change, measured alike).
 // SCENE "menu" is the launch scene with an empty save (the first start's language screen).
 import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -21,23 +24,25 @@ const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 // puppeteer-core comes with the browser test's packages (tests/web; npm ci there).
 const puppeteer = createRequire(path.join(root, 'tests/web/package.json'))('puppeteer-core');
 
-const opts = { frames: 600, native: 'build/umbral', site: 'build-web/site', runs: 1, scenes: [], software: false };
+const opts = { frames: 600, native: 'build/umbral', sites: [], runs: 1, scenes: [], driver: '' };
 for (let i = 2; i < process.argv.length; ++i) {
   const a = process.argv[i];
   if (a === '--frames') opts.frames = Number(process.argv[++i]);
   else if (a === '--native') opts.native = process.argv[++i];
-  else if (a === '--site') opts.site = process.argv[++i];
+  else if (a === '--site') opts.sites.push(process.argv[++i]);
   else if (a === '--runs') opts.runs = Number(process.argv[++i]);
-  else if (a === '--software') opts.software = true;
+  else if (a === '--software') opts.driver = 'software';
+  else if (a === '--webgl') opts.driver = 'opengles2';
   else opts.scenes.push(a);
 }
 if (!opts.scenes.length) opts.scenes = ['menu', 'Scena_1', 'Scena_5_2_1', 'Scena_11y12', 'Scena_18'];
-const site = path.resolve(root, opts.site);
+if (!opts.sites.length) opts.sites.push('build-web/site');
+const sites = opts.sites.map((s) => path.resolve(root, s));
 const native = path.resolve(root, opts.native);
 
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.json': 'application/json' };
-function serve() {
+function serve(site) {
   const server = http.createServer((req, res) => {
     const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.resolve(site, rel);
@@ -93,14 +98,14 @@ function nativeStart(scene) {
 }
 
 async function runPage(browser, base, scene) {
+  const driver = opts.driver;
   const context = await browser.createBrowserContext();  // its own IndexedDB: an empty save
   const page = await context.newPage();
-  // Drawing on the processor in the page too (as without WebGL), the way the native window
-  // under a virtual display draws: the blends and the light pass in wasm.
-  if (opts.software) {
-    await page.evaluateOnNewDocument(() => {
-      window.Module = { preRun: [() => { window.Module.ENV.SDL_RENDER_DRIVER = 'software'; }] };
-    });
+  // A renderer by name: on the processor (the blends and the light pass in wasm), or WebGL.
+  if (driver) {
+    await page.evaluateOnNewDocument((d) => {
+      window.Module = { preRun: [() => { window.Module.ENV.SDL_RENDER_DRIVER = d; }] };
+    }, driver);
   }
   await page.setViewport({ width: 1200, height: 600 });
   const lines = [];
@@ -118,7 +123,7 @@ async function runPage(browser, base, scene) {
   return r;
 }
 
-function gzipSizes() {
+function gzipSizes(site) {
   let raw = 0;
   let gz = 0;
   for (const name of fs.readdirSync(site, { recursive: true })) {
@@ -134,43 +139,52 @@ function gzipSizes() {
 }
 
 const fmt = (x) => (x === undefined ? '-' : x.toFixed(2));
-const server = await serve();
-const base = `http://127.0.0.1:${server.address().port}/`;
+const servers = await Promise.all(sites.map((s) => serve(s)));
+const bases = servers.map((sv) => `http://127.0.0.1:${sv.address().port}/`);
+const label = (i) => (sites.length > 1 ? ` [${path.relative(root, sites[i]) || sites[i]}]` : '');
 const browserArgs = ['--autoplay-policy=no-user-gesture-required'];
 if (process.getuid && process.getuid() === 0) browserArgs.push('--no-sandbox');
 const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
   headless: true, args: browserArgs, userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'umbral-bench-profile-')) });
-let worst = 0;
+const worst = sites.map(() => 0);
 console.log(`frame work, ms (${opts.frames} frames; best of ${opts.runs} by p50)   p50 web / native (x)   p99 web / native (x)   fps web / native`);
 for (const scene of opts.scenes) {
-  let web = null;
+  const web = sites.map(() => null);
   let nat = null;
   for (let r = 0; r < opts.runs; ++r) {
-    const w = await runPage(browser, base, scene);
+    for (let i = 0; i < sites.length; ++i) {
+      const w = await runPage(browser, bases[i], scene);
+      if (!web[i] || w.p50 < web[i].p50) web[i] = w;
+    }
     const n = runNative(scene);
-    if (!web || w.p50 < web.p50) web = w;
     if (!nat || n.p50 < nat.p50) nat = n;
   }
-  const x50 = web.p50 / nat.p50;
-  const x99 = web.p99 / nat.p99;
-  worst = Math.max(worst, x50, x99);
-  console.log(`${scene.padEnd(14)} ${fmt(web.p50)} / ${fmt(nat.p50)} (${fmt(x50)})   ${fmt(web.p99)} / ${fmt(nat.p99)} (${fmt(x99)})` +
-    `   ${fmt(web.fps)} / ${fmt(nat.fps)}${web.errors ? '   page errors: ' + web.errors.join('; ') : ''}`);
+  for (let i = 0; i < sites.length; ++i) {
+    const x50 = web[i].p50 / nat.p50;
+    const x99 = web[i].p99 / nat.p99;
+    worst[i] = Math.max(worst[i], x50, x99);
+    console.log(`${scene.padEnd(14)} ${fmt(web[i].p50)} / ${fmt(nat.p50)} (${fmt(x50)})   ${fmt(web[i].p99)} / ${fmt(nat.p99)} (${fmt(x99)})` +
+      `   ${fmt(web[i].fps)} / ${fmt(nat.fps)}${label(i)}${web[i].errors ? '   page errors: ' + web[i].errors.join('; ') : ''}`);
+  }
 }
-console.log(`worst ratio ${fmt(worst)} (within 3x: ${worst <= 3 ? 'yes' : 'no'})`);
+for (let i = 0; i < sites.length; ++i) console.log(`worst ratio ${fmt(worst[i])} (within 3x: ${worst[i] <= 3 ? 'yes' : 'no'})${label(i)}`);
 for (const scene of ['menu']) {
-  const starts = [];
+  const starts = sites.map(() => []);
   const natives = [];
   for (let r = 0; r < 3; ++r) {
-    starts.push((await runPage(browser, base, scene)).startMs);
+    for (let i = 0; i < sites.length; ++i) starts[i].push((await runPage(browser, bases[i], scene)).startMs);
     natives.push(nativeStart(scene));
   }
   const median = (v) => v.sort((a, b) => a - b)[Math.floor(v.length / 2)];
-  console.log(`start to first frame (${scene}, median of 3): page ${fmt(median(starts))} ms (from navigation), ` +
-    `desktop ${fmt(median(natives))} ms (from the process's start)`);
+  for (let i = 0; i < sites.length; ++i) {
+    console.log(`start to first frame (${scene}, median of 3): page ${fmt(median(starts[i]))} ms (from navigation), ` +
+      `desktop ${fmt(median(natives))} ms (from the process's start)${label(i)}`);
+  }
 }
 await browser.close();
-server.close();
-const s = gzipSizes();
-console.log(`sizes: umbral.wasm ${(s.wasm / 1e6).toFixed(2)} MB (${(s.wasmGz / 1e6).toFixed(2)} MB gzipped); ` +
-  `site/ ${(s.raw / 1e6).toFixed(2)} MB, ${(s.gz / 1e6).toFixed(2)} MB gzipped`);
+for (const sv of servers) sv.close();
+for (let i = 0; i < sites.length; ++i) {
+  const s = gzipSizes(sites[i]);
+  console.log(`sizes: umbral.wasm ${(s.wasm / 1e6).toFixed(2)} MB (${(s.wasmGz / 1e6).toFixed(2)} MB gzipped); ` +
+    `site/ ${(s.raw / 1e6).toFixed(2)} MB, ${(s.gz / 1e6).toFixed(2)} MB gzipped${label(i)}`);
+}

@@ -2,7 +2,7 @@
 # The web app's frame work in headless Chromium beside the native window's under a virtual
 # display, scene by scene (the game's own --bench-frames), the page's start to its first frame
 # beside the desktop's, and the site's sizes:
-#   bench/web_frames.sh [--frames N] [--runs R] [--native BIN] [--software] [SCENE...]
+#   bench/web_frames.sh [--frames N] [--runs R] [--native BIN] [--site DIR]... [--software | --webgl] [SCENE...]
 # Default: 600 frames of the menu, Scena_1, Scena_5_2_1, Scena_11y12 and Scena_18, build/umbral.
 # Needs tools/web.sh and tools/build.sh release first; puppeteer-core comes from tests/web.
 set -euo pipefail

@@ -211,8 +211,6 @@ var Module = window.Module || {};
       statusBox.classList.add('hidden');
       document.body.classList.add('playing');
       window.umbralStarted = true;
-      // The canvas is sized to the page by the game's window; a resize now makes it so at once.
-      window.dispatchEvent(new Event('resize'));
     },
     onExit: (status) => {
       if (window.umbralExited !== undefined) return;  // the runtime may report the end twice

@@ -64,16 +64,16 @@ const Mixer::Sound* Audio::chunk(const std::string& clip, bool& waiting) {
             bytes = it->second.get();
             making_.erase(it);
 #else
-            // No worker: the piece is made on a later frame than the one that asked for it (a
-            // scene's first frame has its pictures to decode), one piece a frame at most.
-            const auto it = asked_.try_emplace(clip, syncs_).first;
-            if (it->second == syncs_ || madeThisFrame_) {
+            // No worker: the piece is made over the next frames, a stretch at a time (make()),
+            // and starts once made, as it would from a worker.
+            auto it = std::find_if(making_.begin(), making_.end(), [&](const auto& m) { return m.first == clip; });
+            if (it == making_.end()) making_.emplace_back(clip, synth::Making(clip));
+            if (it == making_.end() || !it->second.done()) {
                 waiting = true;
                 return nullptr;
             }
-            asked_.erase(it);
-            madeThisFrame_ = true;
-            bytes = synth::wav(synth::clip(clip));
+            bytes = synth::wav(it->second.take());
+            making_.erase(it);
 #endif
         } else {
             bytes = synth::wav(synth::clip(clip));
@@ -83,12 +83,20 @@ const Mixer::Sound* Audio::chunk(const std::string& clip, bool& waiting) {
     return (chunks_[clip] = std::move(c)).get();
 }
 
+void Audio::make([[maybe_unused]] double ms) {
+#if !UMBRAL_THREADS
+    if (!open_) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
+    for (auto& [name, making] : making_) {
+        const double left = std::chrono::duration<double, std::milli>(until - std::chrono::steady_clock::now()).count();
+        if (left <= 0) break;
+        making.step(left);
+    }
+#endif
+}
+
 void Audio::sync(Engine& engine) {
     if (!open_) return;
-#if !UMBRAL_THREADS
-    ++syncs_;
-    madeThisFrame_ = false;
-#endif
     const SettingsValues& settings = engine.settings().values();
     bool speaking = false;
     for (auto& [key, v] : voices_) {

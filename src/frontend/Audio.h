@@ -10,10 +10,12 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Threads.h"
 #include "frontend/Mixer.h"
+#include "frontend/Synth.h"
 
 namespace umbral {
 
@@ -32,6 +34,9 @@ public:
 
     [[nodiscard]] bool open() const { return open_; }
     void sync(Engine& engine);
+    /// Without threads: works on the music asked for on earlier frames for about `ms`
+    /// milliseconds, oldest first (with threads workers make it, and this does nothing).
+    void make(double ms);
     /// How many channels sound now.
     [[nodiscard]] int playingCount() const { return mixer_ ? mixer_->playingCount() : 0; }
 
@@ -55,9 +60,8 @@ private:
 #if UMBRAL_THREADS
     std::map<std::string, std::future<std::vector<uint8_t>>> making_;  // WAV bytes, made on workers
 #else
-    std::map<std::string, uint64_t> asked_;  // music asked for, and at which sync
-    uint64_t syncs_ = 0;
-    bool madeThisFrame_ = false;
+    // Music being made a stretch at a time, first asked first, a couple of milliseconds a frame.
+    std::vector<std::pair<std::string, synth::Making>> making_;
 #endif
     std::map<std::tuple<uint32_t, uint32_t, uint16_t>, Voice> voices_;
 };

@@ -101,6 +101,55 @@ std::unique_ptr<WebOpener> webOpener() { return std::make_unique<BrowserWebOpene
 
 std::unique_ptr<SaveTransfer> saveTransfer(const Storage&) { return std::make_unique<BrowserSaveTransfer>(); }
 
+// The pixels go onto the canvas's own 2D context as an image over the game's memory: no
+// copy into the page's memory and no pass setting each pixel's alpha, as SDL's window surface
+// takes. Its view is made again when the memory grows (the old buffer is gone then).
+bool showOnPage(const uint32_t* pixels, int w, int h) {
+    return EM_ASM_INT(
+               {
+                   const c = Module.canvas;
+                   if (!c || c.width != $1 || c.height != $2) return 0;
+                   const s = Module.umbralScreen || (Module.umbralScreen = {});
+                   if (s.canvas != c) {
+                       s.ctx = c.getContext("2d");
+                       s.canvas = c;
+                       s.image = null;
+                   }
+                   if (!s.ctx) return 0;
+                   if (!s.image || s.buffer != HEAPU8.buffer || s.at != $0 || s.image.width != $1 ||
+                       s.image.height != $2) {
+                       s.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, $0, $1 * $2 * 4), $1, $2);
+                       s.buffer = HEAPU8.buffer;
+                       s.at = $0;
+                   }
+                   s.ctx.putImageData(s.image, 0, 0);
+                   return 1;
+               },
+               pixels, w, h) != 0;
+}
+
+// SwiftShader and the like: WebGL drawn on the processor, its picture read back for the
+// page every frame. Asked of a canvas of its own, so that the game's can still take a 2D
+// context; no WebGL at all counts the same.
+bool emulatedPageGpu() {
+    return EM_ASM_INT({
+               try {
+                   const gl = document.createElement("canvas").getContext("webgl");
+                   if (!gl) return 1;
+                   const info = gl.getExtension("WEBGL_debug_renderer_info");
+                   const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
+                   const lose = gl.getExtension("WEBGL_lose_context");
+                   if (lose) lose.loseContext();
+                   const n = name.toLowerCase();
+                   const found = n.indexOf("swiftshader") >= 0 || n.indexOf("llvmpipe") >= 0 ||
+                                 n.indexOf("softpipe") >= 0 || n.indexOf("software") >= 0;
+                   return found ? 1 : 0;
+               } catch (e) {
+                   return 0;
+               }
+           }) != 0;
+}
+
 }  // namespace umbral::platform
 
 #endif  // __EMSCRIPTEN__

@@ -63,6 +63,10 @@ std::string fontFile(const std::string& wanted) {
 
 std::unique_ptr<WebOpener> webOpener() { return std::make_unique<SdlWebOpener>(); }
 
+bool showOnPage(const uint32_t*, int, int) { return false; }
+
+bool emulatedPageGpu() { return false; }
+
 std::unique_ptr<SaveTransfer> saveTransfer(const Storage& storage) {
     return std::make_unique<FolderSaveTransfer>(storage);
 }

@@ -5,6 +5,7 @@
 // that names the font shipped in the app's assets.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,5 +33,13 @@ std::unique_ptr<WebOpener> webOpener();
 /// How the player moves a save in and out: a file in the save folder (`storage`) on a desktop;
 /// a download and a file picker in a browser (BrowserParts.cpp).
 std::unique_ptr<SaveTransfer> saveTransfer(const Storage& storage);
+
+/// Puts a frame of w by h pixels (bytes red, green, blue, 255; rows one after another) straight
+/// on the page's canvas when it is w by h: true when it did; false on a desktop, where the
+/// window's surface shows it.
+bool showOnPage(const uint32_t* pixels, int w, int h);
+/// True when the page's graphics processor is emulated on the processor (a browser on a
+/// machine without one): drawing on the processor is cheaper there, as on such a desktop.
+bool emulatedPageGpu();
 
 }  // namespace umbral::platform

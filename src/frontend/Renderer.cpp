@@ -15,6 +15,7 @@
 #include "frontend/GpuPass.h"
 #include "frontend/Lighting.h"
 #include "frontend/Pictures.h"
+#include "frontend/Platform.h"
 
 namespace umbral {
 
@@ -726,8 +727,8 @@ view::Letterbox Renderer::letterbox() const {
 
 // The canvas's pixels into the window's own, scaled with black bars when the window is not
 // 800 by 400. A window of 32-bit pixels with the canvas's colour layout (alpha ignored) takes
-// them as they are, row by row at the canvas's size; any other layout goes through SDL's
-// converting blit.
+// them as they are, row by row at the canvas's size, and one with red and blue swapped (a
+// browser's) in one swapping pass; any other layout or size goes through SDL's converting blit.
 void Renderer::present() {
     SDL_RenderFlush(renderer_);
     SDL_Surface* out = SDL_GetWindowSurface(window_);
@@ -742,6 +743,9 @@ void Renderer::present() {
     const SDL_PixelFormat* f = out->format;
     const bool sameLayout =
         f->BytesPerPixel == 4 && f->Rmask == 0x00ff0000u && f->Gmask == 0x0000ff00u && f->Bmask == 0x000000ffu;
+    // A browser's window has red and blue the other way round.
+    const bool swapped =
+        f->BytesPerPixel == 4 && f->Rmask == 0x000000ffu && f->Gmask == 0x0000ff00u && f->Bmask == 0x00ff0000u;
     if (dst.x != 0 || dst.y != 0 || dst.w != out->w || dst.h != out->h) SDL_FillRect(out, nullptr, 0);
     const SDL_Surface* in = canvasSurface_;
     if (sameLayout && dst.w == in->w && dst.h == in->h) {
@@ -750,6 +754,23 @@ void Renderer::present() {
             std::memcpy(static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(y + dst.y) * out->pitch +
                             static_cast<ptrdiff_t>(dst.x) * 4,
                         static_cast<const uint8_t*>(in->pixels) + static_cast<ptrdiff_t>(y) * in->pitch, rowBytes);
+    } else if (swapped && dst.w == in->w && dst.h == in->h) {
+        // Red and blue swapped, and alpha made opaque, in one pass that the compiler turns
+        // into vector code; a page takes the result as it is.
+        for (int y = 0; y < in->h; ++y) {
+            auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
+                                                   static_cast<ptrdiff_t>(y + dst.y) * out->pitch) +
+                       dst.x;
+            const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(in->pixels) +
+                                                                 static_cast<ptrdiff_t>(y) * in->pitch);
+            for (int x = 0; x < in->w; ++x) {
+                const uint32_t c = from[x];
+                to[x] = 0xff000000u | (c & 0x0000ff00u) | ((c >> 16) & 0xffu) | ((c & 0xffu) << 16);
+            }
+        }
+        if (dst.x == 0 && dst.y == 0 && out->pitch == out->w * 4 &&
+            platform::showOnPage(static_cast<const uint32_t*>(out->pixels), out->w, out->h))
+            return;
     } else if (sameLayout) {
         // Smooth, as a graphics processor would stretch it: the window's pixels seen as the
         // canvas's layout, so that the linear stretch takes them.

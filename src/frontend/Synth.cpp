@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -24,6 +25,8 @@ struct Noise {
 using Buffer = std::vector<double>;
 
 Buffer silence(double seconds) { return Buffer(static_cast<size_t>(seconds * kRate), 0.0); }
+
+int16_t sample(double v) { return static_cast<int16_t>(std::clamp(v, -1.0, 1.0) * 32000.0); }
 
 size_t at(double seconds) { return static_cast<size_t>(std::max(0.0, seconds) * kRate); }
 
@@ -58,62 +61,99 @@ std::vector<std::string> tokens(const char* text) {
 
 // --- Voices ---------------------------------------------------------------------------------
 
-// A soft pad: three slightly detuned sines with a slow swell, low-passed by their mix.
-void pad(Buffer& b, double start, double seconds, double freq, double gain) {
-    const size_t n = at(seconds + 1.2), s = at(start);
-    const double attack = std::min(0.8, seconds / 3);
-    for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double env = t < attack ? t / attack : t < seconds ? 1.0 : std::exp(-(t - seconds) / 0.35);
-        const double v = std::sin(kTau * freq * t) + 0.6 * std::sin(kTau * freq * 1.003 * t + 1.0) +
-                         0.4 * std::sin(kTau * freq * 0.997 * t + 2.0) + 0.15 * std::sin(kTau * freq * 2 * t);
-        addLooped(b, s + i, gain * env * v / 2.15);
+// One note of a voice, rendered sample by sample from where it got to: a piece is made in one
+// go, or a stretch at a time over several frames (Making), with the same sums in the same order.
+struct Note {
+    enum class Voice { Pad, Pluck, Bass, Kick, Hat } voice;
+    double start, seconds, freq, gain;
+    bool bright = false;  // a pluck: a bell, else a muffled piano
+    uint32_t seed = 0;    // a hat's noise
+};
+
+struct NoteState {
+    size_t i = 0;  // the next sample of the note
+    double phase = 0, lp = 0;
+    Noise nz;
+};
+
+size_t length(const Note& n) {
+    switch (n.voice) {
+        case Note::Voice::Pad:
+            return at(n.seconds + 1.2);
+        case Note::Voice::Pluck:
+            return at(n.seconds + 0.6);
+        case Note::Voice::Bass:
+            return at(n.seconds + 0.1);
+        case Note::Voice::Kick:
+            return at(0.25);
+        case Note::Voice::Hat:
+            return at(0.06);
     }
+    return 0;
 }
 
-// A plucked or struck note: a bell when `bright`, a muffled piano otherwise.
-void pluck(Buffer& b, double start, double seconds, double freq, double gain, bool bright) {
-    const size_t n = at(seconds + 0.6), s = at(start);
-    const double decay = bright ? 0.9 : 0.45;
-    for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double env =
-            std::min(1.0, t / 0.004) * std::exp(-t / decay) * (t < seconds ? 1.0 : std::exp(-(t - seconds) / 0.08));
-        double v = std::sin(kTau * freq * t) + 0.35 * std::sin(kTau * 2 * freq * t) * std::exp(-t / 0.2);
-        if (bright) v += 0.25 * std::sin(kTau * 2.76 * freq * t) * std::exp(-t / 0.3);
-        addLooped(b, s + i, gain * env * v);
-    }
+NoteState begin(const Note& n) {
+    NoteState st;
+    st.nz = Noise{n.seed};
+    return st;
 }
 
-// A bass note: a sine with a little of its octave, short and round.
-void bass(Buffer& b, double start, double seconds, double freq, double gain) {
-    const size_t n = at(seconds + 0.1), s = at(start);
-    for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double env = std::min(1.0, t / 0.01) * (t < seconds ? std::exp(-t / (seconds * 1.5)) : 0.0);
-        addLooped(b, s + i, gain * env * (std::sin(kTau * freq * t) + 0.3 * std::sin(kTau * 2 * freq * t)));
+// The note's samples from st.i up to `to` (at most its length) added into the loop.
+void render(Buffer& b, const Note& n, NoteState& st, size_t to) {
+    to = std::min(to, length(n));
+    const size_t s = at(n.start);
+    const double freq = n.freq, gain = n.gain, seconds = n.seconds;
+    switch (n.voice) {
+        case Note::Voice::Pad: {
+            // A soft pad: three slightly detuned sines with a slow swell, low-passed by their mix.
+            const double attack = std::min(0.8, seconds / 3);
+            for (size_t i = st.i; i < to; ++i) {
+                const double t = static_cast<double>(i) / kRate;
+                const double env = t < attack ? t / attack : t < seconds ? 1.0 : std::exp(-(t - seconds) / 0.35);
+                const double v = std::sin(kTau * freq * t) + 0.6 * std::sin(kTau * freq * 1.003 * t + 1.0) +
+                                 0.4 * std::sin(kTau * freq * 0.997 * t + 2.0) + 0.15 * std::sin(kTau * freq * 2 * t);
+                addLooped(b, s + i, gain * env * v / 2.15);
+            }
+            break;
+        }
+        case Note::Voice::Pluck: {
+            // A plucked or struck note: a bell when `bright`, a muffled piano otherwise.
+            const bool bright = n.bright;
+            const double decay = bright ? 0.9 : 0.45;
+            for (size_t i = st.i; i < to; ++i) {
+                const double t = static_cast<double>(i) / kRate;
+                const double env = std::min(1.0, t / 0.004) * std::exp(-t / decay) *
+                                   (t < seconds ? 1.0 : std::exp(-(t - seconds) / 0.08));
+                double v = std::sin(kTau * freq * t) + 0.35 * std::sin(kTau * 2 * freq * t) * std::exp(-t / 0.2);
+                if (bright) v += 0.25 * std::sin(kTau * 2.76 * freq * t) * std::exp(-t / 0.3);
+                addLooped(b, s + i, gain * env * v);
+            }
+            break;
+        }
+        case Note::Voice::Bass:
+            // A bass note: a sine with a little of its octave, short and round.
+            for (size_t i = st.i; i < to; ++i) {
+                const double t = static_cast<double>(i) / kRate;
+                const double env = std::min(1.0, t / 0.01) * (t < seconds ? std::exp(-t / (seconds * 1.5)) : 0.0);
+                addLooped(b, s + i, gain * env * (std::sin(kTau * freq * t) + 0.3 * std::sin(kTau * 2 * freq * t)));
+            }
+            break;
+        case Note::Voice::Kick:
+            for (size_t i = st.i; i < to; ++i) {
+                const double t = static_cast<double>(i) / kRate;
+                st.phase += kTau * (45 + 90 * std::exp(-t / 0.03)) / kRate;
+                addLooped(b, s + i, gain * std::exp(-t / 0.09) * std::sin(st.phase));
+            }
+            break;
+        case Note::Voice::Hat:
+            for (size_t i = st.i; i < to; ++i) {
+                const double x = st.nz.next();
+                st.lp += (x - st.lp) * 0.3;
+                addLooped(b, s + i, gain * (x - st.lp) * std::exp(-static_cast<double>(i) / (0.015 * kRate)));
+            }
+            break;
     }
-}
-
-void kick(Buffer& b, double start, double gain) {
-    const size_t n = at(0.25), s = at(start);
-    double phase = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        phase += kTau * (45 + 90 * std::exp(-t / 0.03)) / kRate;
-        addLooped(b, s + i, gain * std::exp(-t / 0.09) * std::sin(phase));
-    }
-}
-
-void hat(Buffer& b, double start, double gain, uint32_t seed) {
-    Noise nz{seed};
-    double lp = 0;
-    const size_t n = at(0.06), s = at(start);
-    for (size_t i = 0; i < n; ++i) {
-        const double x = nz.next();
-        lp += (x - lp) * 0.3;
-        addLooped(b, s + i, gain * (x - lp) * std::exp(-static_cast<double>(i) / (0.015 * kRate)));
-    }
+    st.i = std::max(st.i, to);
 }
 
 // --- Composed music -------------------------------------------------------------------------
@@ -186,7 +226,9 @@ constexpr Piece kPieces[] = {
      true, 0, false},
 };
 
-Buffer play(const Piece& p) {
+// The piece's notes, in the order they are added into its loop, and its length in seconds.
+std::vector<Note> score(const Piece& p, double& seconds) {
+    using V = Note::Voice;
     const double beat = 60.0 / p.bpm;
     std::vector<std::vector<int>> bars;
     {
@@ -202,30 +244,32 @@ Buffer play(const Piece& p) {
         bars.push_back(bar);
     }
     const double barSeconds = 4 * beat;
-    Buffer b = silence(barSeconds * static_cast<double>(bars.size()));
+    seconds = barSeconds * static_cast<double>(bars.size());
+    std::vector<Note> out;
     for (size_t i = 0; i < bars.size(); ++i) {
         const double t0 = barSeconds * static_cast<double>(i);
         const std::vector<int>& chord = bars[i];
         if (chord.empty()) continue;
-        for (size_t k = 1; k < chord.size(); ++k) pad(b, t0, barSeconds, midiHz(chord[k]), 0.055);
+        for (size_t k = 1; k < chord.size(); ++k) out.push_back({V::Pad, t0, barSeconds, midiHz(chord[k]), 0.055});
         const double root = midiHz(chord[0]);
         if (p.walkingBass) {
-            for (int q = 0; q < 4; ++q) bass(b, t0 + q * beat, beat * 0.8, q == 2 ? root * 1.5 : root, 0.16);
+            for (int q = 0; q < 4; ++q)
+                out.push_back({V::Bass, t0 + q * beat, beat * 0.8, q == 2 ? root * 1.5 : root, 0.16});
         } else {
-            bass(b, t0, barSeconds * 0.9, root, 0.14);
+            out.push_back({V::Bass, t0, barSeconds * 0.9, root, 0.14});
         }
         for (int q = 0; q < 4 && p.drums > 0; ++q) {
             const double t = t0 + q * beat;
             if (p.drums == 1) {
                 // A heartbeat: two soft thuds on the first beat of each half bar.
                 if (q % 2 == 0) {
-                    kick(b, t, 0.22);
-                    kick(b, t + beat * 0.28, 0.14);
+                    out.push_back({V::Kick, t, 0, 0, 0.22});
+                    out.push_back({V::Kick, t + beat * 0.28, 0, 0, 0.14});
                 }
             } else {
-                kick(b, t, 0.3);
-                hat(b, t + beat / 2, 0.12, static_cast<uint32_t>(i * 4 + q));
-                if (q % 2 == 1) hat(b, t, 0.08, static_cast<uint32_t>(i * 4 + q + 100));
+                out.push_back({V::Kick, t, 0, 0, 0.3});
+                out.push_back({V::Hat, t + beat / 2, 0, 0, 0.12, false, static_cast<uint32_t>(i * 4 + q)});
+                if (q % 2 == 1) out.push_back({V::Hat, t, 0, 0, 0.08, false, static_cast<uint32_t>(i * 4 + q + 100)});
             }
         }
     }
@@ -236,8 +280,19 @@ Buffer play(const Piece& p) {
         if (n < 0) continue;
         size_t len = 1;
         while (i + len < mel.size() && mel[i + len] == "-") ++len;
-        pluck(b, eighth * static_cast<double>(i), eighth * static_cast<double>(len), midiHz(n), p.bell ? 0.13 : 0.16,
-              p.bell);
+        out.push_back({V::Pluck, eighth * static_cast<double>(i), eighth * static_cast<double>(len), midiHz(n),
+                       p.bell ? 0.13 : 0.16, p.bell});
+    }
+    return out;
+}
+
+Buffer play(const Piece& p) {
+    double seconds = 0;
+    const std::vector<Note> notes = score(p, seconds);
+    Buffer b = silence(seconds);
+    for (const Note& n : notes) {
+        NoteState st = begin(n);
+        render(b, n, st, length(n));
     }
     return b;
 }
@@ -596,9 +651,71 @@ std::vector<int16_t> clip(const std::string& raw) {
         b = blip();
     }
     std::vector<int16_t> out(b.size());
-    for (size_t i = 0; i < b.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(b[i], -1.0, 1.0) * 32000.0);
+    for (size_t i = 0; i < b.size(); ++i) out[i] = sample(b[i]);
     return out;
 }
+
+struct Making::State {
+    std::string name;
+    bool piece = false;  // a composed piece, made note by note; anything else in one step
+    std::vector<Note> notes;
+    Buffer buffer;
+    size_t next = 0;  // the note under way
+    NoteState note;
+    std::vector<int16_t> samples;
+    bool done = false;
+};
+
+Making::Making(const std::string& name) : s_(std::make_unique<State>()) {
+    s_->name = name;
+    const Piece* piece = pieceFor(lowered(name));
+    if (!piece || kind(name) != Kind::Music) return;
+    double seconds = 0;
+    s_->notes = score(*piece, seconds);
+    s_->buffer = silence(seconds);
+    s_->piece = true;
+    if (!s_->notes.empty()) s_->note = begin(s_->notes.front());
+}
+
+Making::~Making() = default;
+Making::Making(Making&&) noexcept = default;
+Making& Making::operator=(Making&&) noexcept = default;
+
+bool Making::done() const { return s_->done; }
+
+bool Making::step(double ms) {
+    State& s = *s_;
+    if (s.done) return true;
+    if (!s.piece) {
+        s.samples = clip(s.name);
+        s.done = true;
+        return true;
+    }
+    // A stretch of a note at a time, the clock read between them: a stretch takes a small
+    // part of a millisecond.
+    constexpr size_t kStretch = 2048;
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::duration<double, std::milli>(ms);
+    do {
+        if (s.next < s.notes.size()) {
+            const Note& n = s.notes[s.next];
+            render(s.buffer, n, s.note, s.note.i + kStretch);
+            if (s.note.i >= length(n) && ++s.next < s.notes.size()) s.note = begin(s.notes[s.next]);
+        } else {
+            const size_t from = s.samples.size(), to = std::min(s.buffer.size(), from + 16 * kStretch);
+            s.samples.resize(to);
+            for (size_t i = from; i < to; ++i) s.samples[i] = sample(s.buffer[i]);
+            if (to == s.buffer.size()) {
+                s.done = true;
+                s.buffer = Buffer{};
+                return true;
+            }
+        }
+    } while (Clock::now() < until);
+    return false;
+}
+
+std::vector<int16_t> Making::take() { return std::move(s_->samples); }
 
 std::vector<uint8_t> wav(const std::vector<int16_t>& samples) {
     std::vector<uint8_t> out;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,26 @@ Kind kind(const std::string& name);
 
 /// 16-bit mono samples at kRate for a clip name.
 std::vector<int16_t> clip(const std::string& name);
+/// A clip's samples made a stretch at a time, for a game without a worker thread: a piece of
+/// music takes a few hundred milliseconds in one go, a visible stall. The samples equal clip()'s.
+class Making {
+public:
+    explicit Making(const std::string& name);
+    ~Making();
+    Making(Making&&) noexcept;
+    Making& operator=(Making&&) noexcept;
+
+    /// Works on it for about `ms` milliseconds (at least one stretch); true once it is made.
+    bool step(double ms);
+    [[nodiscard]] bool done() const;
+    /// The samples, once done (taken out).
+    std::vector<int16_t> take();
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
 /// The same samples wrapped as a WAV file in memory.
 std::vector<uint8_t> wav(const std::vector<int16_t>& samples);
 

@@ -45,6 +45,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kDecodeAheadMs = 4.0;  // of a frame's 16.7
+#if !UMBRAL_THREADS
+constexpr double kMakingMs = 2.0;  // music without a worker, after each frame
+#endif
 
 // SDL and its helper libraries, shut down in reverse order whatever happens.
 struct Libraries {
@@ -113,7 +116,8 @@ SDL_Renderer* softwareRenderer(SDL_Window* window, SDL_Surface*& canvas) {
 SDL_Renderer* makeRenderer(SDL_Window* window, SDL_Surface*& canvas) {
     const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
     // "software" by name is the processor's path at its best: the canvas of our own pixels.
-    if ((!driver && noGraphicsDevice()) || (driver && std::string(driver) == "software"))
+    if ((!driver && (noGraphicsDevice() || platform::emulatedPageGpu())) ||
+        (driver && std::string(driver) == "software"))
         return softwareRenderer(window, canvas);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (r && !SDL_getenv("SDL_RENDER_DRIVER") && emulatedGl(r)) {
@@ -258,6 +262,7 @@ struct Window::State {
     bool fullScreen = false;  // as the window is now; the setting decides it each frame
     view::Frame shown;        // what the player sees: pointers hit what was drawn
     std::vector<double> work, cpu, intervals;
+    std::vector<double> between;  // without threads: the music made after each frame
     double freq = 1.0;
     Uint64 runStart = 0;
     long long firstShown = 0;
@@ -366,8 +371,16 @@ bool Window::start() {
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
         return s.fail(noDisplay(err, "no X11 or Wayland display found"));
+#ifdef __EMSCRIPTEN__
+    // The page sizes the canvas element to the letterboxed picture and the browser scales it
+    // on its own time: the backing stays at the game's 800 x 400, so a frame goes onto it as
+    // it is, never converted and stretched over every pixel of a phone's screen.
+    lib.window = SDL_CreateWindow("Umbral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  static_cast<int>(view::kWidth), static_cast<int>(view::kHeight), 0);
+#else
     lib.window = SDL_CreateWindow("Umbral", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wo.width, wo.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+#endif
 #if defined(__linux__) && !defined(__ANDROID__)
     if (composeless) unsetenv("XCOMPOSEFILE");
 #endif
@@ -566,6 +579,14 @@ bool Window::frame() {
         s.draws.push_back(st.draws + st.fills);
         s.changes.push_back(st.textureChanges);
     }
+#if !UMBRAL_THREADS
+    // The work a worker would do, once the frame is shown: the browser puts it on the screen
+    // when this returns, so it waits for none of this. Timed on its own.
+    const uint64_t madeFrom = SDL_GetPerformanceCounter();
+    if (s.audio) s.audio->make(kMakingMs);
+    if (wo.benchFrames > 0)
+        s.between.push_back(static_cast<double>(SDL_GetPerformanceCounter() - madeFrom) / s.freq * 1000.0);
+#endif
     ++s.frame;
     return true;
 }
@@ -594,6 +615,10 @@ int Window::end() {
             << s.firstPeakKiB << " KiB\n";
         printBench(out, s.work, s.cpu, s.intervals,
                    static_cast<double>(SDL_GetPerformanceCounter() - s.runStart) / s.freq);
+        if (!s.between.empty())
+            out << "bench: music made after the frame ms: p50 " << percentile(s.between, 50) << ", p90 "
+                << percentile(s.between, 90) << ", p99 " << percentile(s.between, 99) << ", max "
+                << percentile(s.between, 100) << '\n';
         const Renderer::Stats& st = renderer.stats();
         out << "bench: draws per frame p50 " << percentile(s.draws, 50) << ", p99 " << percentile(s.draws, 99)
             << "; texture changes per frame p50 " << percentile(s.changes, 50) << ", p99 " << percentile(s.changes, 99)

@@ -51,6 +51,28 @@ TEST(Synth, MusicAndAmbienceLoopWithoutASeamAndEffectsEnd) {
     }
 }
 
+// Without a worker thread music is made a stretch at a time over several frames: the samples
+// must be the one-go synthesis's, to the bit, however the work is cut.
+TEST(Synth, MusicMadeAStretchAtATimeEqualsTheOneGoSynthesis) {
+    for (const char* name : {"musica_menu", "musica_acto2", "persecucion", "musica_boss", "musica_bicicleta"}) {
+        const std::vector<int16_t> whole = synth::clip(name);
+        synth::Making making(name);
+        int steps = 0;
+        while (!making.step(0.0)) ++steps;  // the least work a step does
+        EXPECT_GT(steps, 100) << name << " was not cut into stretches";
+        EXPECT_TRUE(making.done());
+        EXPECT_TRUE(making.step(0.0)) << "a made clip stays made";
+        EXPECT_EQ(making.take(), whole) << name;
+    }
+    // A budget of a few milliseconds a step, and clips that are not composed pieces (one step).
+    for (const char* name : {"musica_acto3", "click", "lluvia", "voz_teo"}) {
+        synth::Making making(name);
+        while (!making.step(2.0)) {
+        }
+        EXPECT_EQ(making.take(), synth::clip(name)) << name;
+    }
+}
+
 TEST(Audio, TheSettingsScaleEachKindAndMusicStepsBackUnderAVoice) {
     const int music = static_cast<int>(Kind::Music), effect = static_cast<int>(Kind::Effect);
     EXPECT_FLOAT_EQ(mixVolume(0.5f, false, music, 0.8f, 1.0f, false), 0.4f);
