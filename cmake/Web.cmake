@@ -79,10 +79,17 @@ function(umbral_web_targets)
     "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"ENV\",\"callMain\",\"addRunDependency\",\"removeRunDependency\"]"
     # SDL's audio calls these from JS; without them the page dies when sound opens.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/audio-funcs.json"
-    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data" "SHELL:--exclude-file '*.part.*'"
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/data@/data"
     "SHELL:--preload-file ${UMBRAL_WEB_FONT}@/data/fonts/DejaVuSans.ttf")
   set_target_properties(umbral_web PROPERTIES OUTPUT_NAME umbral RUNTIME_OUTPUT_DIRECTORY ${site})
-  add_dependencies(umbral_web art catalogs)  # the pictures and the catalogs go into the pack
+  # What is packed is staged first: data/ without the catalogs' sources, the pictures
+  # recompressed (tools/web-data.sh); staged on every build, only what changed is redone.
+  add_custom_target(webdata
+    COMMAND ${CMAKE_SOURCE_DIR}/tools/web-data.sh ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/data
+    COMMENT "Staging the page's data"
+    VERBATIM)
+  add_dependencies(webdata art catalogs)  # the pictures and the catalogs go into the pack
+  add_dependencies(umbral_web webdata)
   # A change to the data packs it again.
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.json)
   set_property(TARGET umbral_web APPEND PROPERTY LINK_DEPENDS ${data_files})

@@ -47,6 +47,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev # header-only, given to emcc in a folder of their own
   fonts-dejavu-core              # the font, packed with the data (a browser has no fontconfig)
   librsvg2-bin                   # the pictures, rendered from art/ as for the desktop
+  optipng                        # the pictures packed for the page, recompressed losslessly
   chromium                       # the browser tests and the benchmark
 )
 missing=()
