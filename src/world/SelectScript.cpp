@@ -13,8 +13,6 @@
 namespace umbral {
 
 namespace {
-constexpr std::array<int, 4> kCombination = {7, 2, 9, 4};
-
 void sonar(const Ref<SoundSource>& s) {
     if (auto* p = s.get()) p->Play();
 }
@@ -23,6 +21,10 @@ void sonar(const Ref<SoundSource>& s) {
 ClassInfo SelectScript::describe() {
     return Describe<SelectScript>("SelectScript")
         .field("contador", &SelectScript::contador)
+        .field("codigo_1", &SelectScript::codigo_1)
+        .field("codigo_2", &SelectScript::codigo_2)
+        .field("codigo_3", &SelectScript::codigo_3)
+        .field("codigo_4", &SelectScript::codigo_4)
         .field("select_1", &SelectScript::select_1)
         .field("select_2", &SelectScript::select_2)
         .field("select_3", &SelectScript::select_3)
@@ -81,11 +83,12 @@ void SelectScript::Confirmar() {
     AbrirDeUna.setActive(true);
     const std::array<const Ref<CerraduraScript>*, 4> wheels = {&_CerraduraScript_1, &_CerraduraScript_2,
                                                                &_CerraduraScript_3, &_CerraduraScript_4};
+    const std::array<int, 4> code = {codigo_1, codigo_2, codigo_3, codigo_4};
     bool right = true;
     for (int k = 0; k < 4; ++k) {
         const auto* w = wheels[k]->get();
         // A missing wheel can never show its digit, so the lock stays shut.
-        if (!w || w->numeros != kCombination[k]) right = false;
+        if (!w || w->numeros != code[k]) right = false;
     }
     if (right) {
         if (auto* a = animatorCandado.get()) a->setBool("mover", true);

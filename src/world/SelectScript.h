@@ -1,5 +1,6 @@
 // The padlock's controls: which wheel is selected (1 to 4, no wrap-around), turning it, and
-// the check of the combination 7-2-9-4.
+// the check of the combination (the basement's padlock, 7-2-9-4, unless the scene sets another:
+// the pump room's valves use the same four wheels).
 #pragma once
 
 #include "ClassInfo.h"
@@ -18,6 +19,10 @@ public:
     static ClassInfo describe();
 
     int contador = 1;  // the selected wheel
+    int codigo_1 = 7;  // the digit each wheel must show to open
+    int codigo_2 = 2;
+    int codigo_3 = 9;
+    int codigo_4 = 4;
     ObjectRef select_1;
     ObjectRef select_2;
     ObjectRef select_3;

@@ -2,6 +2,7 @@
 // presses that land while it fades, and the shipped scene played end to end.
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,6 +167,40 @@ TEST(Candado, RightCodeConfirmedTwiceOpensOnceAndClosesThePanel) {
     EXPECT_FALSE(lock.g.find("Canvas/Panel").activeSelf());
     EXPECT_EQ(wheel(lock.g, 1)->numeros, 0);
 }
+
+// A lock that sets its own combination (the pump room's valves) opens to that one only: the
+// padlock's 7-2-9-4 is refused there.
+struct CodeCase {
+    const char* name;
+    std::array<int, 4> dialled;
+    bool opens;
+};
+
+class OwnCombination : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(OwnCombination, OpensOnlyToTheCodeTheSceneSets) {
+    OpenLock lock;
+    auto* select = lock.g.get<SelectScript>("Controles");
+    select->codigo_1 = 6;
+    select->codigo_2 = 1;
+    select->codigo_3 = 8;
+    select->codigo_4 = 3;
+    for (int k = 1; k <= 4; ++k) {
+        lock.select(k);
+        lock.turn(GetParam().dialled[k - 1]);
+    }
+    lock.g.call("Controles", "Confirmar");
+    lock.g.frames(1);
+    EXPECT_EQ(lock.g.get<AnimationController>("Padlock")->getBool("mover"), GetParam().opens);
+    EXPECT_EQ(lock.g.find("Canvas/DialogoNextScene").activeSelf(), GetParam().opens);
+    EXPECT_EQ(lock.g.find("Canvas/Noabre").activeSelf(), !GetParam().opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OwnCombination,
+                         ::testing::Values(CodeCase{"TheSceneCode", {6, 1, 8, 3}, true},
+                                           CodeCase{"ThePadlockCode", {7, 2, 9, 4}, false},
+                                           CodeCase{"LastWheelOff", {6, 1, 8, 4}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<nlohmann::json> candadoDumps(const std::string& out) {
     std::vector<nlohmann::json> dumps;
