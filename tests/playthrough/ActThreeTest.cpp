@@ -104,7 +104,7 @@ TEST(ActThree, AShipThatStandsStillIsLostWhereverItStands) {
 }
 
 TEST(ActThree, TheBridgeCountsOnlyOnceBothCrossingsAreDone) {
-    const auto d = continueAndPlay("scena_14", "puente.txt", kContinue + 2191 + 2471 + 1051 + 1);
+    const auto d = continueAndPlay("scena_14", "puente.txt", kContinue + 2327 + 2862 + 2070 + 1);
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0]["scene"], "Scena_14y15");
     EXPECT_TRUE(d[0]["state"]["scena_14_copia"]);
@@ -116,7 +116,7 @@ TEST(ActThree, TheBridgeCountsOnlyOnceBothCrossingsAreDone) {
 }
 
 TEST(ActThree, TheDrownedClassroomCountsOnlyNancysThreePlaces) {
-    const auto d = continueAndPlay("scena_11y12", "fotos_ahogadas.txt", kContinue + 4200);
+    const auto d = continueAndPlay("scena_11y12", "fotos_ahogadas.txt", kContinue + 4536);
     ASSERT_EQ(d.size(), 10u);
     EXPECT_TRUE(d[0]["activeInHierarchy"]) << "away from the desk the lunch box cannot be opened";
     EXPECT_FALSE(d[1].value("missing", false)) << "and it stays in the bag";
