@@ -104,7 +104,7 @@ TEST(ActThree, AShipThatStandsStillIsLostWhereverItStands) {
 }
 
 TEST(ActThree, TheBridgeCountsOnlyOnceBothCrossingsAreDone) {
-    const auto d = continueAndPlay("scena_14", "puente.txt", kContinue + 2327 + 2862 + 2070 + 1);
+    const auto d = continueAndPlay("scena_14", "puente.txt", kContinue + 2447 + 2988 + 2070 + 1);
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0]["scene"], "Scena_14y15");
     EXPECT_TRUE(d[0]["state"]["scena_14_copia"]);
