@@ -25,7 +25,6 @@ namespace {
 // for any phone's graphics.
 constexpr int kPageSide = 2048;
 constexpr int kPadding = 1;  // between pictures, so that no neighbour bleeds into a frame
-constexpr int kCell = Picture::kCell;
 
 constexpr int kCellsFrom = 256 * 256;  // pictures smaller than this are drawn whole
 

@@ -26,7 +26,7 @@ const kTypes = {
   '.svg': 'image/svg+xml', '.json': 'application/json',
 };
 
-function serve(root) {
+function serve(root, port = 0) {
   const sockets = new Set();
   const server = http.createServer((req, res) => {
     const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
@@ -42,8 +42,9 @@ function serve(root) {
     sockets.add(s);
     s.on('close', () => sockets.delete(s));
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
+    port: server.address().port,
     close: () => new Promise((done) => {
       for (const s of sockets) s.destroy();
       server.close(done);
@@ -179,7 +180,7 @@ async function main() {
   const profile = path.join(work, 'profile');
   const downloads = path.join(work, 'downloads');
   fs.mkdirSync(downloads);
-  const server = await serve(site);
+  let server = await serve(site);
   let browser = await launch(profile);
   let tab = null;
 
@@ -301,6 +302,33 @@ async function main() {
     check(!seen.startsWith('never'), seen);
     const d = await dumpOf(tab.lines, 4 * kWait);  // the rest of the 1500 frames, however slow
     check(d.scene === 'Scena_0.0.1', 'scene ' + d.scene);
+  });
+
+  await step('an update replaces the offline copy and deletes the old one', async () => {
+    // The next build: another page and so another version, on the same address.
+    const next = path.join(work, 'next-site');
+    fs.cpSync(site, next, { recursive: true });
+    fs.appendFileSync(path.join(next, 'index.html'), '<!-- the next build -->\n');
+    const worker = path.join(next, 'sw.js');
+    const version = /const VERSION = '([^']*)'/.exec(fs.readFileSync(worker, 'utf8'))[1];
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(version, version + '-next'));
+    await tab.page.setOfflineMode(false);
+    server = await serve(next, server.port);
+    await tab.page.goto(server.url + dumpArgs(30));
+    // While a page of the old build is open the new worker waits; once none is, it takes over.
+    await until('the next build waiting', () => tab.page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return !!(r && r.waiting);
+    }));
+    await tab.page.close();
+    tab = await phoneTab(browser);
+    await tab.page.goto(server.url + dumpArgs(30));
+    await until('the old offline copy deleted', () => tab.page.evaluate(async (v) => {
+      const keys = (await caches.keys()).filter((k) => k.startsWith('umbral-'));
+      return keys.length === 1 && keys[0] === 'umbral-' + v;
+    }, version + '-next'));
+    await tab.page.reload();
+    check((await tab.page.content()).includes('the next build'), 'the page is still the old build');
   });
 
   await step('no page errors', async () => {

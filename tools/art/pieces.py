@@ -241,7 +241,7 @@ LIGHT_KINDS = {  # how each drawn light shines in the dark
     "moon": {"radius": 1.6, "color": [0.62, 0.7, 1.0], "intensity": 0.7},
     "fire": {"radius": 2.6, "color": [1.0, 0.45, 0.25], "intensity": 1.4, "flicker": 0.35},
     "flood": {"radius": 3.0, "color": [1.0, 0.9, 0.7], "intensity": 1.2},
-    "sun": {"radius": 2.8, "color": [1.0, 0.95, 0.8], "intensity": 1.0},
+    "sun": {"radius": 2.8, "color": [1.0, 0.95, 0.8]},  # at full strength, the default
 }
 PARALLAX = {"Far": [0.3, 1], "Near": [1.3, 1]}
 
