@@ -78,6 +78,24 @@ class Extract(unittest.TestCase):
         self.assertEqual(self.extract().returncode, 0)
         self.assertEqual({p: p.read_bytes() for p in self.data.rglob("*") if p.is_file()}, before)
 
+    def test_a_text_the_include_overrides_on_an_object_its_piece_mounts_is_placed_where_it_is_mounted(self):
+        # The loader gives a mounted object its place's path, not the include's: so must the catalog.
+        (self.data / "pieces").mkdir()
+        (self.data / "pieces" / "Caja.json").write_text(json.dumps({"objects": [{"name": "Caja"}]}))
+        (self.data / "pieces" / "Hablador.json").write_text(json.dumps({
+            "objects": [{"piece": "Caja"}],
+            "mounts": {"Canvas": [{"name": "Nombre{self}", "components": [
+                {"type": "TraduccionTextos", "fields": {"TextTraducir": "Canvas/Nombre{self}"}}]}]}}))
+        self.scene("Uno", [{"piece": "Hablador", "name": "Vecina", "overrides": {"Nombre{self}": {
+            "TraduccionTextos": {"TextoEspañol": "Mamá", "TextoIngles": "Mama", "TextoPortugues": "Mamãe"}}}},
+            {"piece": "Hablador", "overrides": {"Nombre{self}": {"TraduccionTextos": {
+                "TextoEspañol": "Papá", "TextoIngles": "Papa", "TextoPortugues": "Papai"}}}}])
+        r = self.extract()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        en = entries(self.data / "po" / "en.po")
+        self.assertEqual(en.get(("Uno/Canvas/NombreVecina", "Mamá")), "Mama", en)
+        self.assertEqual(en.get(("Uno/Canvas/NombreCaja", "Papá")), "Papa", en)
+
     def test_a_translators_edit_stays_and_a_new_line_goes_in_untranslated(self):
         self.scene("Uno", [talk("Vecina", ["Hola.", ""], ["Hello.", ""], ["Olá.", ""])])
         self.assertEqual(self.extract().returncode, 0)

@@ -62,7 +62,44 @@ class Site:
         self.scene, self.context, self.fields, self.cls = scene, context, fields, cls
 
 
-def walk_scene(scene, doc, classes):
+def piece_doc(name, pieces):
+    try:
+        return json.loads((pieces / ("%s.json" % name)).read_text(encoding="utf-8"))
+    except (OSError, ValueError, TypeError):
+        return None
+
+
+def piece_root(name, pieces):
+    """The name of the piece's one root object (following a root that is itself an include)."""
+    for _ in range(16):
+        doc = piece_doc(name, pieces)
+        objs = doc.get("objects") if isinstance(doc, dict) else None
+        if not isinstance(objs, list) or len(objs) != 1 or not isinstance(objs[0], dict):
+            return None
+        if isinstance(objs[0].get("name"), str):
+            return objs[0]["name"]
+        name = objs[0].get("piece")
+    return None
+
+
+def mount_place(name, head, pieces, depth=0):
+    """Where the piece (or a piece it includes) mounts the object it names `head`, or None."""
+    doc = piece_doc(name, pieces)
+    if not isinstance(doc, dict) or depth > 16:
+        return None
+    for place, objects in (doc.get("mounts") or {}).items():
+        for o in objects if isinstance(objects, list) else []:
+            if isinstance(o, dict) and o.get("name") == head:
+                return place
+    for o in doc.get("objects") or []:
+        if isinstance(o, dict) and "piece" in o:
+            found = mount_place(o["piece"], head, pieces, depth + 1)
+            if found is not None:
+                return found
+    return None
+
+
+def walk_scene(scene, doc, classes, pieces=ROOT / "data" / "pieces"):
     """Every site of the scene, with the object path the loader will give it."""
     sites = []
 
@@ -83,6 +120,11 @@ def walk_scene(scene, doc, classes):
             def resolved(path):
                 # Override and add paths use the piece's own names; the include may rename its root.
                 head, _, rest = path.partition("/")
+                self_name = rename or piece_root(e.get("piece"), pieces)
+                place = mount_place(e.get("piece"), head, pieces) if "{self}" in head and self_name else None
+                if place is not None:
+                    # An object the piece mounts into the scene: it lives at the mount's place.
+                    return join(place, head.replace("{self}", self_name) + ("/" + rest if rest else ""))
                 return join(parent, (rename or head) + ("/" + rest if rest else ""))
 
             overrides = e.get("overrides")
@@ -206,7 +248,7 @@ def main(argv):
         doc = json.loads(text)
         ref = "scenes/" + path.name
         dirty = False
-        for site in walk_scene(scene, doc, fields):
+        for site in walk_scene(scene, doc, fields, args.data / "pieces"):
             for field, source_field, lang in fields[site.cls]:
                 if source_field not in site.fields:
                     continue

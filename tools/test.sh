@@ -16,6 +16,9 @@ python3 tools/scenefmt_test.py
 # Every conversation is one talker include: none wired to its "?" and "!" by hand.
 python3 tools/talkers_test.py
 python3 tools/talkers.py --check
+# Every conversation with someone of the cast speaking has that speaker's box.
+/usr/bin/python3 tools/speakers_test.py
+/usr/bin/python3 tools/speakers.py --check
 
 # Every scene and piece file in the formatter's layout, its defaults left out (the defaults
 # come from the build's own field registration).

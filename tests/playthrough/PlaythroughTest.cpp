@@ -294,11 +294,13 @@ void expectTheEnding(const Replay& r, const RoadRun& run) {
     const char* list = r.lang == Lang::Es   ? "sentenceList"
                        : r.lang == Lang::En ? "sentenceListIngles"
                                             : "sentenceListPortugues";
-    const nlohmann::json lines =
-        lastOf(run, "DialogoFinal_" + k + "/Dialogo" + k)["components"]["DialogoManager"][list];
+    const nlohmann::json manager = lastOf(run, "DialogoFinal_" + k + "/Dialogo" + k)["components"]["DialogoManager"];
+    const nlohmann::json lines = manager[list];
     ASSERT_TRUE(lines.is_array() && !lines.empty()) << "the ending's conversation in " << list;
-    // Still being typed out: the start of the line.
-    const std::string shown = lastOf(run, "Canvas/DialoguePanel/Texto")["components"]["TextLabel"]["text"];
+    // Still being typed out: the start of the line, in whichever box the conversation types into
+    // (a speaker's own, or the plain one).
+    ASSERT_TRUE(manager["displayText"].is_string());
+    const std::string shown = lastOf(run, manager["displayText"].get<std::string>())["components"]["TextLabel"]["text"];
     EXPECT_GE(shown.size(), 20u);
     EXPECT_EQ(lines[0].get<std::string>().rfind(shown, 0), 0u) << shown;
 

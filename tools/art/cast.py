@@ -266,10 +266,16 @@ def build():
     strip("cast", "nancy_lying", (nw, nh), wrapped, defs=CAST_DEFS,
           flags="asleep 0, awake 1 (no flag: set the sprite's frame)",
           serves="Nancy lying on her back under a blanket, on the trolley (Scena_Alternative_0.1 NancyFigura); sprite size [1.6, 0.7]")
-    # portraits of the people (the boy's too)
+    # portraits of the people (the boy's too), and of two classmates who speak in Scena_5 and
+    # are never drawn whole: only their faces in the dialogue box
     will = boy.will()
-    for name, fig in [("Will", will)] + [(n, people[n][0]) for n in order]:
+    classmates = [("Marta", Person("Marta", 72, "#e8c4a0", "#2a1c16", "pigtails", "#c0704a", "#3a3246", "#2a2430",
+                                   kid=True, freckles=False, brows="sad")),
+                  ("Leo", Person("Leo", 74, "#c9966e", "#1c1410", "short", "#4a7a8a", "#3a3246", "#2a2430",
+                                 kid=True, brows="sad"))]
+    for name, fig in [("Will", will)] + [(n, people[n][0]) for n in order] + classmates:
         body, defs = portrait(fig)
         defs += CAST_DEFS
+        where = "dialogue panel (Scena_5)" if fig in dict(classmates).values() else "dialogue panel and extras gallery"
         single("portraits", name.lower(), (96, 96), body, defs=defs,
-               serves=f"{name}: dialogue panel and extras gallery (canvas Image 96 x 96)")
+               serves=f"{name}: {where} (canvas Image 96 x 96)")

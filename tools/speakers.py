@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""Gives every conversation with a named speaker that speaker's dialogue box.
+
+A talker include (`Talker`, `TalkerWithoutHint`, `ExitTalker`, `ExitTalkerWithoutHint`) whose
+Spanish lines have someone of the cast speaking ("Mamá: ...", "Scott (bajito): ...") becomes the
+speaker variant of the same piece (`SpeakerTalker`, ...), which mounts its own `SpeakerPanel`
+("Canvas/Hablante<name>") and types the conversation into it; the include then sets the
+portrait and the name:
+
+    "Hablante{self}/Retrato": {"Image": {"image": "art/portraits/mama.png"}},
+    "Hablante{self}/Nombre": {"TraduccionTextos": {"TextoEspañol": "Mamá"}}
+
+Who the box shows: the one the boy talks to. Where several of the cast speak, the one the
+talker is named after ("ChukF0" is Chuk's), else the one with most lines, the first to speak
+on a tie. Will's own lines keep their colour and their "Will:"; a conversation where only Will
+(or nobody: narration) speaks keeps the plain box, and so does one that names its panel by hand.
+
+    tools/speakers.py [FILE ...]     default: every data/scenes/*.json
+    tools/speakers.py --check        change nothing; exit 1 if a file would change
+
+The names' English and Portuguese go into the catalogs (data/po) the way any new label's do:
+the tool writes them inline where a catalog lacks them and then runs tools/poextract.py, which
+moves them out. Changed files go through tools/scenefmt. Both need the release build
+(build/umbral, or --bin / UMBRAL_BIN). Running it again changes nothing.
+"""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+import polib
+
+ROOT = Path(__file__).resolve().parent.parent
+
+VARIANTS = {
+    "Talker": "SpeakerTalker",
+    "TalkerWithoutHint": "SpeakerTalkerWithoutHint",
+    "ExitTalker": "SpeakerExitTalker",
+    "ExitTalkerWithoutHint": "SpeakerExitTalkerWithoutHint",
+}
+PLAIN = {v: k for k, v in VARIANTS.items()}
+
+# The speaker's prefix in a Spanish line -> (portrait, the name in the box: es, en, pt).
+MAMA = ("mama", ("Mamá", "Mama", "Mamãe"))
+PAPA = ("papa", ("Papá", "Papa", "Papai"))
+SCOTT = ("scott", ("Scott", "Scott", "Scott"))
+DOCTOR = ("doctor", ("Doctor Arce", "Doctor Arce", "Doutor Arce"))
+INES = ("ghosty", ("Inés", "Inés", "Inés"))
+SPEAKERS = {
+    "Mamá": MAMA,
+    "Mamá (desde abajo)": MAMA,
+    "Papá": PAPA,
+    "Papá (muy lejos)": PAPA,
+    "Voz de papá": ("papa", ("Voz de papá", "Papa's voice", "Voz do papai")),
+    "Scott": SCOTT,
+    "Scott (bajito)": SCOTT,
+    "Scott (en voz baja)": SCOTT,
+    "Nancy": ("nancy", ("Nancy", "Nancy", "Nancy")),
+    "Chuk": ("chuk", ("Chuk", "Chuk", "Chuk")),
+    "Ithan": ("ithan", ("Ithan", "Ithan", "Ithan")),
+    "Stuard": ("stuard", ("Stuard", "Stuard", "Stuard")),
+    "Maestra Rosa": ("maestra", ("Maestra Rosa", "Miss Rosa", "Professora Rosa")),
+    "Doctor Arce": DOCTOR,
+    "Voz del doctor Arce": ("doctor", ("Voz del doctor Arce", "Doctor Arce's voice", "Voz do doutor Arce")),
+    "Inés": INES,
+    "Niña": INES,  # Inés before she gives her name
+    "Ghosty": ("ghosty", ("Ghosty", "Ghosty", "Ghosty")),
+    "Pronch": ("pronch", ("Pronch", "Pronch", "Pronch")),
+    "Marta": ("marta", ("Marta", "Marta", "Marta")),
+    "Leo": ("leo", ("Leo", "Leo", "Leo")),
+}
+# A talker's name that says whose it is, by portrait.
+NAMED = {"mama": "mama", "papa": "papa", "scott": "scott", "nancy": "nancy", "chuk": "chuk", "ithan": "ithan",
+         "stuard": "stuard", "rosa": "maestra", "doctor": "doctor", "ghosty": "ghosty", "ines": "ghosty",
+         "pronch": "pronch", "marta": "marta", "leo": "leo"}
+PREFIX = re.compile(r"^([^:«»]{1,40}):\s")
+PANEL_FIELDS = ("dialoguePanel", "displayText", "flecha")
+
+
+def speaker(name, lines):
+    """(portrait, names) of the one the box shows, or None."""
+    counts, first = {}, {}
+    for i, line in enumerate(lines):
+        m = PREFIX.match(line) if isinstance(line, str) else None
+        if not m or m.group(1) not in SPEAKERS:
+            continue
+        portrait, names = SPEAKERS[m.group(1)]
+        if not (ROOT / "art/portraits" / (portrait + ".svg")).exists():
+            continue
+        c = counts.setdefault(portrait, {})
+        c[names] = c.get(names, 0) + 1
+        first.setdefault(portrait, i)
+        first.setdefault(names, i)
+    if not counts:
+        return None
+    low = name.lower().replace("é", "e")
+    own = [p for key, p in NAMED.items() if key in low and p in counts]
+    if own:
+        portrait = own[0]
+    else:
+        portrait = min(counts, key=lambda p: (-sum(counts[p].values()), first[p]))
+    # The name most of that speaker's lines use ("Inés" over "Niña").
+    names = min(counts[portrait], key=lambda n: (-counts[portrait][n], first[n]))
+    return portrait, names
+
+
+def strangers(lines):
+    """The speakers of these lines who have no box: nobody of the cast (or no portrait yet)."""
+    out = set()
+    for line in lines:
+        m = PREFIX.match(line) if isinstance(line, str) else None
+        who = re.sub(r"\s*\(.*\)$", "", m.group(1)) if m else ""
+        if not who or "," in who or "." in who or len(who.split()) > 2:
+            continue  # narration that opens with a colon ("Dentro: ..."), not someone speaking
+        if m.group(1) != "Will" and (m.group(1) not in SPEAKERS or not (
+                ROOT / "art/portraits" / (SPEAKERS[m.group(1)][0] + ".svg")).exists()):
+            out.add(m.group(1))
+    return out
+
+
+def talkers(objects):
+    """Every talker include among these objects, at any depth."""
+    for o in objects or []:
+        if not isinstance(o, dict):
+            continue
+        if "piece" in o:
+            if o["piece"] in VARIANTS or o["piece"] in PLAIN:
+                yield o
+            for added in (o.get("add") or {}).values():
+                yield from talkers(added)
+            continue
+        yield from talkers(o.get("children"))
+
+
+class Catalogs:
+    """What data/po already translates, so that names it has are not written inline again."""
+
+    def __init__(self):
+        self.po = {}
+        for lang in ("en", "pt"):
+            path = ROOT / "data/po" / (lang + ".po")
+            self.po[lang] = {(e.msgctxt, e.msgid): e.msgstr for e in polib.pofile(str(path))
+                             if not e.obsolete and e.msgstr and "fuzzy" not in e.flags} if path.exists() else {}
+
+    def has(self, lang, context, text, translation):
+        return self.po[lang].get((context, text)) == translation
+
+
+def apply(scene, data, catalogs):
+    """Rewrites the scene's talkers in place; returns (changed, inline translations written)."""
+    changed = inline = 0
+    for t in talkers(data.get("objects")):
+        name = t.get("name", "Conversation")
+        over = t.setdefault("overrides", {})
+        dm = (over.get("Conversation") or {}).get("DialogoManager") or {}
+        plain = PLAIN.get(t["piece"], t["piece"])
+        who = None if any(f in dm for f in PANEL_FIELDS) else speaker(name, dm.get("sentenceList") or [])
+        before = json.dumps(t, sort_keys=True, ensure_ascii=False)
+        over.pop("Hablante{self}/Retrato", None)
+        nombre = over.pop("Hablante{self}/Nombre", None)
+        if who is None:
+            t["piece"] = plain
+        else:
+            portrait, (es, en, pt) = who
+            t["piece"] = VARIANTS[plain]
+            over["Hablante{self}/Retrato"] = {"Image": {"image": "art/portraits/%s.png" % portrait}}
+            texts = {"TextoEspañol": es}
+            context = "%s/Canvas/Hablante%s/Nombre" % (scene, name)
+            old = ((nombre or {}).get("TraduccionTextos") or {}) if (nombre or {}).get("TraduccionTextos", {}).get(
+                "TextoEspañol") == es else {}
+            for lang, field, text in (("en", "TextoIngles", en), ("pt", "TextoPortugues", pt)):
+                if field in old:
+                    texts[field] = old[field]  # written inline and not moved yet: keep it
+                elif not catalogs.has(lang, context, es, text):
+                    texts[field] = text
+                    inline += 1
+            over["Hablante{self}/Nombre"] = {"TraduccionTextos": texts}
+        if not over:
+            del t["overrides"]
+        if json.dumps(t, sort_keys=True, ensure_ascii=False) != before:
+            changed += 1
+    return changed, inline
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("files", nargs="*", type=Path)
+    ap.add_argument("--check", action="store_true", help="change nothing; exit 1 if a file would change")
+    ap.add_argument("--bin", default=os.environ.get("UMBRAL_BIN", str(ROOT / "build/umbral")))
+    args = ap.parse_args()
+    files = args.files or sorted((ROOT / "data/scenes").glob("*.json"))
+    catalogs = Catalogs()
+    total, inline, changed, unknown = 0, 0, [], set()
+    for f in files:
+        try:
+            data = json.loads(f.read_text(encoding="utf-8"))
+        except (OSError, ValueError) as e:
+            print("%s: %s" % (f, e), file=sys.stderr)
+            return 2
+        for t in talkers(data.get("objects")):
+            dm = ((t.get("overrides") or {}).get("Conversation") or {}).get("DialogoManager") or {}
+            unknown |= strangers(dm.get("sentenceList") or [])
+        n, k = apply(f.stem, data, catalogs)
+        if not n:
+            continue
+        total, inline = total + n, inline + k
+        changed.append(f)
+        if not args.check:
+            f.write_text(json.dumps(data, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    if unknown:
+        # Said, not failed: the box stays plain for them until SPEAKERS names them.
+        print("speakers: plain box for %s (nobody of the cast, or no portrait)" % ", ".join(sorted(unknown)))
+    verb = "would change" if args.check else "changed"
+    print("speakers: %s %d conversations in %d files" % (verb, total, len(changed)))
+    if args.check:
+        return 1 if changed else 0
+    if changed:
+        env = dict(os.environ, UMBRAL_BIN=args.bin)
+        subprocess.run([str(ROOT / "tools/scenefmt")] + [str(f) for f in changed], check=True, env=env)
+        if inline:
+            subprocess.run(["/usr/bin/python3", str(ROOT / "tools/poextract.py")], check=True, env=env)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
