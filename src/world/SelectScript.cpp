@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "AnimationController.h"
 #include "Describe.h"
@@ -13,18 +14,24 @@
 namespace umbral {
 
 namespace {
+
 void sonar(const Ref<SoundSource>& s) {
     if (auto* p = s.get()) p->Play();
+}
+// Four digits, one a wheel: anything else could never be dialled, and the lock would stay shut
+// with no word of why.
+std::optional<FieldFault> checkClave(const SelectScript& s) {
+    const bool digits = std::all_of(s.clave.begin(), s.clave.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (s.clave.size() != 4 || !digits)
+        return FieldFault{"clave", "must be four digits, one a wheel: \"" + s.clave + "\""};
+    return std::nullopt;
 }
 }  // namespace
 
 ClassInfo SelectScript::describe() {
     return Describe<SelectScript>("SelectScript")
         .field("contador", &SelectScript::contador)
-        .field("codigo_1", &SelectScript::codigo_1)
-        .field("codigo_2", &SelectScript::codigo_2)
-        .field("codigo_3", &SelectScript::codigo_3)
-        .field("codigo_4", &SelectScript::codigo_4)
+        .field("clave", &SelectScript::clave)
         .field("select_1", &SelectScript::select_1)
         .field("select_2", &SelectScript::select_2)
         .field("select_3", &SelectScript::select_3)
@@ -47,6 +54,7 @@ ClassInfo SelectScript::describe() {
         .method("MoverNumerosxd", &SelectScript::MoverNumerosxd)
         .method("Confirmar", &SelectScript::Confirmar)
         .method("AbrirCandado", &SelectScript::AbrirCandado)
+        .check(checkClave)
         .done();
 }
 
@@ -83,12 +91,11 @@ void SelectScript::Confirmar() {
     AbrirDeUna.setActive(true);
     const std::array<const Ref<CerraduraScript>*, 4> wheels = {&_CerraduraScript_1, &_CerraduraScript_2,
                                                                &_CerraduraScript_3, &_CerraduraScript_4};
-    const std::array<int, 4> code = {codigo_1, codigo_2, codigo_3, codigo_4};
     bool right = true;
     for (int k = 0; k < 4; ++k) {
         const auto* w = wheels[k]->get();
         // A missing wheel can never show its digit, so the lock stays shut.
-        if (!w || w->numeros != code[k]) right = false;
+        if (!w || w->numeros != clave[static_cast<size_t>(k)] - '0') right = false;
     }
     if (right) {
         if (auto* a = animatorCandado.get()) a->setBool("mover", true);

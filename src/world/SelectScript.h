@@ -1,7 +1,8 @@
 // The padlock's controls: which wheel is selected (1 to 4, no wrap-around), turning it, and
-// the check of the combination (the basement's padlock, 7-2-9-4, unless the scene sets another:
-// the pump room's valves use the same four wheels).
+// the check of the combination (`clave`, 7-2-9-4 unless the scene sets its own).
 #pragma once
+
+#include <string>
 
 #include "ClassInfo.h"
 #include "Component.h"
@@ -18,11 +19,8 @@ class SelectScript : public Component {
 public:
     static ClassInfo describe();
 
-    int contador = 1;  // the selected wheel
-    int codigo_1 = 7;  // the digit each wheel must show to open
-    int codigo_2 = 2;
-    int codigo_3 = 9;
-    int codigo_4 = 4;
+    int contador = 1;            // the selected wheel
+    std::string clave = "7294";  // the code that opens it, one digit a wheel from the left
     ObjectRef select_1;
     ObjectRef select_2;
     ObjectRef select_3;

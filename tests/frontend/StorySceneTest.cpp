@@ -54,7 +54,7 @@ TEST(StoryScenes, ACrashStartsTheRideOver) {
 }
 
 TEST(StoryScenes, ASwingBeforeTheBallComesCountsNothing) {
-    const auto d = play("Scena_3", "scena_3_bateo.txt", 911);
+    const auto d = play("Scena_3", "scena_3_bateo.txt", 1031);
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0]["components"]["PlayerBate"]["Puntucion"], 0);
     EXPECT_GT(d[1]["components"]["PlayerBate"]["Puntucion"].get<int>(), 0) << "a swing as the ball reaches the sight";

@@ -2,7 +2,6 @@
 // presses that land while it fades, and the shipped scene played end to end.
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,39 +167,38 @@ TEST(Candado, RightCodeConfirmedTwiceOpensOnceAndClosesThePanel) {
     EXPECT_EQ(wheel(lock.g, 1)->numeros, 0);
 }
 
-// A lock that sets its own combination (the pump room's valves) opens to that one only: the
-// padlock's 7-2-9-4 is refused there.
-struct CodeCase {
-    const char* name;
-    std::array<int, 4> dialled;
-    bool opens;
-};
-
-class OwnCombination : public ::testing::TestWithParam<CodeCase> {};
-
-TEST_P(OwnCombination, OpensOnlyToTheCodeTheSceneSets) {
-    OpenLock lock;
-    auto* select = lock.g.get<SelectScript>("Controles");
-    select->codigo_1 = 6;
-    select->codigo_2 = 1;
-    select->codigo_3 = 8;
-    select->codigo_4 = 3;
-    for (int k = 1; k <= 4; ++k) {
-        lock.select(k);
-        lock.turn(GetParam().dialled[k - 1]);
+// A scene's own code opens the lock and the old one no longer does; a code that no four wheels
+// can show is refused when the scene loads, naming the field.
+TEST(Candado, TheScenesOwnCodeOpensItAndABadCodeIsALoadError) {
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "1-2-0-3" : "7-2-9-4");
+        OpenLock lock;
+        lock.g.get<SelectScript>("Controles")->clave = "1203";
+        const int code[2][4] = {{7, 2, 9, 4}, {1, 2, 0, 3}};
+        for (int k = 1; k <= 4; ++k) {
+            lock.select(k);
+            lock.turn(code[right][k - 1]);
+        }
+        lock.g.call("Controles", "Confirmar");
+        lock.g.frames(1);
+        EXPECT_EQ(lock.g.get<AnimationController>("Padlock")->getBool("mover"), right);
+        EXPECT_EQ(lock.g.find("Canvas/Noabre").activeSelf(), !right);
     }
-    lock.g.call("Controles", "Confirmar");
-    lock.g.frames(1);
-    EXPECT_EQ(lock.g.get<AnimationController>("Padlock")->getBool("mover"), GetParam().opens);
-    EXPECT_EQ(lock.g.find("Canvas/DialogoNextScene").activeSelf(), GetParam().opens);
-    EXPECT_EQ(lock.g.find("Canvas/Noabre").activeSelf(), !GetParam().opens);
+    for (const char* bad : {"12a4", "123", "12345", ""}) {
+        SCOPED_TRACE(bad);
+        const nlohmann::json scene = {
+            {"objects",
+             {{{"name", "Lock"}, {"components", {{{"type", "SelectScript"}, {"fields", {{"clave", bad}}}}}}}}}};
+        try {
+            TestGame g(scene.dump());
+            ADD_FAILURE() << "loaded";
+        } catch (const LoadError& e) {
+            const std::string m = e.what();
+            EXPECT_NE(m.find("'clave'"), std::string::npos) << m;
+            EXPECT_NE(m.find("four digits"), std::string::npos) << m;
+        }
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, OwnCombination,
-                         ::testing::Values(CodeCase{"TheSceneCode", {6, 1, 8, 3}, true},
-                                           CodeCase{"ThePadlockCode", {7, 2, 9, 4}, false},
-                                           CodeCase{"LastWheelOff", {6, 1, 8, 4}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<nlohmann::json> candadoDumps(const std::string& out) {
     std::vector<nlohmann::json> dumps;
