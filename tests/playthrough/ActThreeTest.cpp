@@ -1,8 +1,8 @@
 // Act three's mechanics played in their story scenes from a saved chapter, through Continue on
 // the menu, as a player who comes back to them would: the worm's catch starting the tunnel over,
-// the screwdriver tried away from the wall and at it, a ship lost where it stands and played again, the drowned
-// classroom's photos, the bridge that repeats and the point kept only on its far bank, and the
-// other side: tomorrow's newspaper and the road from Scena_19 through the night of the flood.
+// the pump room's valves, the screwdriver tried away from the wall and at it, a ship lost where it stands and played
+// again, the drowned classroom's photos, the bridge that repeats and the point kept only on its far bank, and the other
+// side: tomorrow's newspaper and the road from Scena_19 through the night of the flood.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -61,6 +61,19 @@ TEST(ActThree, TheWormCatchesABoyWhoWaitsAndTheTunnelStartsOver) {
     EXPECT_EQ(d[5]["state"]["numeroMuertesGusano"], 1);
 }
 
+TEST(ActThree, ThePumpRoomValvesOpenOnlyToTheGaugesCode) {
+    const auto d = continueAndPlay("scena_7y8", "valvulas.txt", kContinue + 3825);
+    ASSERT_EQ(d.size(), 8u);
+    EXPECT_FALSE(d[0]["activeInHierarchy"]) << "no sluice before Ines has been answered";
+    EXPECT_TRUE(d[1]["activeInHierarchy"]) << "every answer ends on the flooded way on";
+    EXPECT_TRUE(d[2]["activeInHierarchy"]) << "the padlock's code hisses on the valves";
+    EXPECT_FALSE(d[3]["activeInHierarchy"]);
+    EXPECT_TRUE(d[4]["activeInHierarchy"]) << "the valves' button offers them again";
+    EXPECT_EQ(d[5]["components"]["CerraduraScript"]["numeros"], 0) << "reopened at zero";
+    EXPECT_TRUE(d[6]["activeInHierarchy"]) << "the pumps' order opens the sluice";
+    EXPECT_EQ(d[7]["scene"], "Scena_8");
+}
+
 TEST(ActThree, TheScrewdriverOnlyWorksAtTheWallAndDoesNotOpenIt) {
     const auto d = continueAndPlay("scena_8", "scena_8_destornillador.txt", kContinue + 1100);
     ASSERT_EQ(d.size(), 5u);
@@ -104,7 +117,7 @@ TEST(ActThree, AShipThatStandsStillIsLostWhereverItStands) {
 }
 
 TEST(ActThree, TheBridgeCountsOnlyOnceBothCrossingsAreDone) {
-    const auto d = continueAndPlay("scena_14", "puente.txt", kContinue + 2191 + 2471 + 1051 + 1);
+    const auto d = continueAndPlay("scena_14", "puente.txt", kContinue + 2447 + 2988 + 2070 + 1);
     ASSERT_EQ(d.size(), 3u);
     EXPECT_EQ(d[0]["scene"], "Scena_14y15");
     EXPECT_TRUE(d[0]["state"]["scena_14_copia"]);
@@ -116,7 +129,7 @@ TEST(ActThree, TheBridgeCountsOnlyOnceBothCrossingsAreDone) {
 }
 
 TEST(ActThree, TheDrownedClassroomCountsOnlyNancysThreePlaces) {
-    const auto d = continueAndPlay("scena_11y12", "fotos_ahogadas.txt", kContinue + 4200);
+    const auto d = continueAndPlay("scena_11y12", "fotos_ahogadas.txt", kContinue + 4536);
     ASSERT_EQ(d.size(), 10u);
     EXPECT_TRUE(d[0]["activeInHierarchy"]) << "away from the desk the lunch box cannot be opened";
     EXPECT_FALSE(d[1].value("missing", false)) << "and it stays in the bag";
