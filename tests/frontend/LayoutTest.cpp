@@ -69,14 +69,15 @@ struct Scene {
     }
 };
 
-TEST(Layout, TheKnockingGoesUnderTheFirstDialogueBox) {
+// The box is see-through: the knocking must stay clear of it, not only under it.
+TEST(Layout, TheKnockingStaysClearOfTheFirstDialogueBox) {
     Scene s("Scena_0.0.1");
     s.show("Canvas/Golpes");
     s.show("Canvas/DialoguePanel");
     s.draw();
     const auto golpes = s.text("Knock… knock… knock.");
     const auto box = s.picture("art/ui/panel_760x130.png");
-    EXPECT_TRUE(overlap(golpes.second, box.second)) << "the two no longer meet: this check says nothing";
+    EXPECT_FALSE(overlap(golpes.second, box.second)) << "the knocking shows through the dialogue box";
     EXPECT_LT(golpes.first, box.first) << "the knocking is drawn over the dialogue box";
 }
 
