@@ -24,6 +24,8 @@ their colour and their "Will:" under the box's own speaker; a conversation where
 
     tools/speakers.py [FILE ...]     default: every data/scenes/*.json
     tools/speakers.py --check        change nothing; exit 1 if a file would change
+    tools/speakers.py --voices       change nothing; list the conversations where someone of the
+                                     cast other than the box's own speaks, and how often
 
 The names' English and Portuguese go into the catalogs (data/po) the way any new label's do:
 the tool writes them inline where a catalog lacks them and then runs tools/poextract.py, which
@@ -140,6 +142,22 @@ def strangers(lines, cast):
     return out
 
 
+def voices(data, cast):
+    """(talker name, box's portrait, {prefix: lines}) of each speaker box with lines of others."""
+    for t in talkers(data.get("objects")):
+        over = t.get("overrides") or {}
+        image = ((over.get("Hablante{self}/Retrato") or {}).get("Image") or {}).get("image", "")
+        own = Path(image).stem
+        lines = ((over.get("Conversation") or {}).get("DialogoManager") or {}).get("sentenceList") or []
+        others = {}
+        for line in lines:
+            m = PREFIX.match(line) if isinstance(line, str) else None
+            if m and m.group(1) in cast and cast[m.group(1)][0] != own:
+                others[m.group(1)] = others.get(m.group(1), 0) + 1
+        if image and others:
+            yield t.get("name", "Conversation"), own, others
+
+
 def talkers(objects):
     """Every talker include among these objects, at any depth."""
     for o in objects or []:
@@ -208,6 +226,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("files", nargs="*", type=Path)
     ap.add_argument("--check", action="store_true", help="change nothing; exit 1 if a file would change")
+    ap.add_argument("--voices", action="store_true", help=__doc__.split("--voices")[1].split("\n\n")[0].strip())
     ap.add_argument("--bin", default=os.environ.get("UMBRAL_BIN", str(ROOT / "build/umbral")))
     args = ap.parse_args()
     files = args.files or sorted((ROOT / "data/scenes").glob("*.json"))
@@ -216,6 +235,14 @@ def main():
     except CastError as e:
         print("speakers: %s" % e, file=sys.stderr)
         return 2
+    if args.voices:
+        talks = lines = 0
+        for f in files:
+            for name, own, others in voices(json.loads(f.read_text(encoding="utf-8")), cast):
+                talks, lines = talks + 1, lines + sum(others.values())
+                print("%s %s (%s): %s" % (f.stem, name, own, ", ".join("%s x%d" % o for o in others.items())))
+        print("speakers: %d conversations, %d lines of someone else of the cast" % (talks, lines))
+        return 0
     catalogs = Catalogs()
     total, inline, changed, unknown = 0, 0, [], set()
     for f in files:
