@@ -68,8 +68,11 @@ std::optional<FieldFault> checkReparto(const HablanteLinea& h) {
     for (size_t i = 0; i < h.reparto.size(); ++i)
         for (const std::string& p : h.reparto[i].prefijos)
             if (auto [at, nuevo] = visto.emplace(p, i); !nuevo)
-                return FieldFault{"reparto", "\"" + printable(p, 80) + "\" is in items " + std::to_string(at->second) +
-                                                 " and " + std::to_string(i) + ": a name belongs to one cast member"};
+                return FieldFault{"reparto", "\"" + printable(p, 80) + "\" is " +
+                                                 (at->second == i ? "twice in item " + std::to_string(i)
+                                                                  : "in items " + std::to_string(at->second) + " and " +
+                                                                        std::to_string(i)) +
+                                                 ": a name belongs to one cast member"};
     return std::nullopt;
 }
 

@@ -72,6 +72,8 @@ TEST(HablanteLinea, ABadCastTableIsALoadErrorThatSaysWhere) {
     };
     const Caso casos[] = {
         {"a name in two rows", [](json& r) { r[3]["prefijos"].push_back("Mamá"); }, "\"Mamá\" is in items 0 and 3"},
+        {"a name twice in its row", [](json& r) { r[3]["prefijos"].push_back("Scott"); },
+         "\"Scott\" is twice in item 3"},
         {"a language missing", [](json& r) { r[2].erase("pt"); }, "item 2: a cast member without \"pt\""},
         {"an unknown key", [](json& r) { r[5]["pt_BR"] = "Chuk"; }, "item 5: unknown key \"pt_BR\""},
         {"no prefixes", [](json& r) { r[1]["prefijos"] = json::array(); }, "item 1: \"prefijos\": expected a list"},
