@@ -4,7 +4,9 @@
 import copy
 import importlib.machinery
 import importlib.util
+import json
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -23,6 +25,9 @@ class NoCatalogs:
 def talker(piece, name, lines, **dm):
     return {"piece": piece, "name": name, "position": [0, 0],
             "overrides": {"Conversation": {"DialogoManager": dict(sentenceList=lines, **dm)}}}
+
+
+CAST = speakers.load_cast()
 
 
 class Speakers(unittest.TestCase):
@@ -44,7 +49,7 @@ class Speakers(unittest.TestCase):
         ]
         for name, lines, expected in cases:
             with self.subTest(name=name):
-                who = speakers.speaker(name, lines)
+                who = speakers.speaker(name, lines, CAST)
                 self.assertEqual(None if who is None else (who[0], who[1][0]), expected)
 
     def test_rewrite_then_nothing_more(self):
@@ -60,7 +65,7 @@ class Speakers(unittest.TestCase):
                 "Hablante{self}/Retrato": {"Image": {"image": "art/portraits/mama.png"}},
                 "Hablante{self}/Nombre": {"TraduccionTextos": {"TextoEspañol": "Mamá"}}}},
         ]}
-        changed, inline = speakers.apply("Prueba", scene, NoCatalogs())
+        changed, inline = speakers.apply("Prueba", scene, NoCatalogs(), CAST)
         self.assertEqual((changed, inline), (3, 4))
         mama, papa = scene["objects"][0], scene["objects"][1]["children"][0]
         self.assertEqual(mama["piece"], "SpeakerTalker")
@@ -71,8 +76,31 @@ class Speakers(unittest.TestCase):
         self.assertEqual([o.get("piece") for o in scene["objects"][2:]], ["TalkerWithoutHint", "Talker", "Talker"])
         self.assertNotIn("Hablante{self}/Nombre", scene["objects"][4]["overrides"])
         again = copy.deepcopy(scene)
-        self.assertEqual(speakers.apply("Prueba", again, NoCatalogs())[0], 0)
+        self.assertEqual(speakers.apply("Prueba", again, NoCatalogs(), CAST)[0], 0)
         self.assertEqual(again, scene)
+
+    def test_the_cast_table_is_the_games(self):
+        # Read from the piece the game reads, with the names in the box's three languages.
+        self.assertEqual(CAST["Scott (bajito)"], ("scott", ("Scott", "Scott", "Scott")))
+        self.assertEqual(CAST["Voz de papá"], ("papa", ("Voz de papá", "Papa's voice", "Voz do papai")))
+        piece = json.loads(speakers.CAST.read_text(encoding="utf-8"))
+        bad = [
+            ("a name in two rows", lambda r: r[1]["prefijos"].append("Mamá"), "item 1: 'Mamá' is in two items"),
+            ("a language missing", lambda r: r[2].pop("pt"), "item 2: no 'pt'"),
+            ("a picture elsewhere", lambda r: r[0].update(retrato="mama.png"), "item 0: \"retrato\""),
+            ("not a row", lambda r: r.__setitem__(3, "Scott"), "item 3: not a cast member"),
+        ]
+        for what, edit, says in bad:
+            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
+                doc = copy.deepcopy(piece)
+                table = next(c for c in doc["objects"][0]["components"] if c["type"] == "HablanteLinea")
+                edit(table["fields"]["reparto"])
+                path = Path(tmp) / "SpeakerPanel.json"
+                path.write_text(json.dumps(doc, ensure_ascii=False), encoding="utf-8")
+                with self.assertRaises(speakers.CastError) as e:
+                    speakers.load_cast(path)
+                self.assertIn(str(path), str(e.exception))
+                self.assertIn(says, str(e.exception))
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include "Registry.h"
 // includes: dialogue box, choices, story events
 #include "dialogue/DialogoManager.h"
+#include "dialogue/HablanteLinea.h"
 #include "dialogue/EleccionesScript.h"
 #include "dialogue/SecuenciaActivacionScript.h"
 #include "dialogue/CosasFaltantes.h"
@@ -28,6 +29,7 @@ void registerDialogueClasses(Registry& r) {
     (void)r;
     // classes: dialogue box, choices, story events
     r.add<DialogoManager>();
+    r.add<HablanteLinea>();
     r.add<EleccionesScript>();
     r.add<SecuenciaActivacionScript>();
     r.add<CosasFaltantes>();

@@ -8,6 +8,7 @@
 #include "SceneObject.h"
 #include "SoundSource.h"
 #include "TextLabel.h"
+#include "dialogue/HablanteLinea.h"
 #include "inventory/Inventory.h"
 #include "shell/HistorialDialogo.h"
 #include "state/VerificarScene.h"
@@ -133,6 +134,7 @@ void DialogoManager::onStart() {
     if (!VerificarScene_)
         logLine(engine(), "DialogoManager on " + object().path() + ": no game state tagged On, using English");
     sentences.clear();
+    tomadas_ = 0;
     if (dialogoEnStrat) {
         botonInteractive.setActive(true);
         dialogoBool = true;
@@ -254,6 +256,13 @@ void DialogoManager::DisplayNextSentence() {
     } else {
         activeSentence = std::move(sentences.front());
         sentences.pop_front();
+        // The queue is the lists one after the other, all of one length: the k-th sentence
+        // taken is at position k of its list, whichever language it came in.
+        const size_t posicion = sentenceList.empty() ? 0 : tomadas_ % sentenceList.size();
+        ++tomadas_;
+        if (SceneObject* panel = dialoguePanel.get())
+            if (auto* h = panel->getComponent<HablanteLinea>())
+                h->hablaLinea(posicion < sentenceList.size() ? sentenceList[posicion] : std::string());
     }
     if (!activeSentence.empty()) HistorialDialogo::anotar(engine(), objectRef(), numerito == 0, activeSentence);
     setShownText(activeSentence);

@@ -124,6 +124,7 @@ public:
 private:
     std::deque<std::string> sentences;  // first in, first out
     std::string activeSentence;
+    size_t tomadas_ = 0;       // sentences taken from the queue: the position of the next one, once wrapped
     int numerito = 0;          // sentences started since the last ending on an empty sentence
     bool dialogoBool = false;  // the boy is in the area, or dialogoEnStrat opened it
     Ref<VerificarScene> VerificarScene_;

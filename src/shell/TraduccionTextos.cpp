@@ -21,7 +21,9 @@ void TraduccionTextos::onStart() {
     if (SceneObject* on = engine().findWithTag("On").get()) verificarScene = on->getRef<VerificarScene>();
 }
 
-void TraduccionTextos::onFrame() {
+void TraduccionTextos::onFrame() { mostrar(); }
+
+void TraduccionTextos::mostrar() {
     const VerificarScene* v = verificarScene.get();
     TextLabel* l = TextTraducir.get();
     if (!v || !l) return;

@@ -24,6 +24,9 @@ public:
     void onStart() override;
     void onFrame() override;
 
+    /// Puts the text of the selected language on the label now (the frame does it too).
+    void mostrar();
+
 private:
     Ref<VerificarScene> verificarScene;
 };

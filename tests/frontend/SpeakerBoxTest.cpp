@@ -1,5 +1,6 @@
 // A speaker's dialogue box, in the frame the window would draw: below the bag and pause
-// buttons, the speaker's portrait in it, and the name in the game's language.
+// buttons, the speaker's portrait in it, and the name in the game's language; a line of someone
+// else of the cast draws that one's face and name in the same box.
 #include "Harness.h"
 #include "frontend/SceneView.h"
 #include "state/VerificarScene.h"
@@ -14,34 +15,46 @@ bool rectsMeet(const view::Rect& a, const view::Rect& b) {
 struct SpeakerCase {
     const char* language;
     const char* name;
+    const char* teacher;
 };
 
-class SpeakerBox : public ::testing::TestWithParam<SpeakerCase> {};
+class SpeakerBox : public ::testing::TestWithParam<SpeakerCase> {
+protected:
+    // From the menu, as a player comes: the game state that the name's translation reads.
+    void play(const std::string& scene) {
+        registerAllClasses(registry);
+        EngineOptions eo;
+        eo.dataDir = sourceData();
+        eo.saveDir = save.path();
+        engine = std::make_unique<Engine>(registry, eo);
+        engine->loadSceneNow("Scena_Menu");
+        auto* state = engine->findFirst<VerificarScene>();
+        ASSERT_TRUE(state);
+        const std::string lang = GetParam().language;
+        state->InicioJuego = true;
+        state->Espanol = lang == "es";
+        state->Ingles = lang == "en";
+        state->Portugues = lang == "pt";
+        state->Guardar();
+        engine->loadScene(scene);
+        frames(3);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine->runFrame(1.0 / 60.0);
+    }
+
+    Registry registry;
+    TempDir save;
+    std::unique_ptr<Engine> engine;
+};
 
 TEST_P(SpeakerBox, MamasBoxInScena2ClearsTheButtonsAndNamesHerInTheLanguage) {
-    Registry registry;
-    registerAllClasses(registry);
-    TempDir save;
-    EngineOptions eo;
-    eo.dataDir = sourceData();
-    eo.saveDir = save.path();
-    Engine engine(registry, eo);
-    // From the menu, as a player comes: the game state that the name's translation reads.
-    engine.loadSceneNow("Scena_Menu");
-    auto* state = engine.findFirst<VerificarScene>();
-    ASSERT_TRUE(state);
-    const std::string lang = GetParam().language;
-    state->InicioJuego = true;
-    state->Espanol = lang == "es";
-    state->Ingles = lang == "en";
-    state->Portugues = lang == "pt";
-    state->Guardar();
-    engine.loadScene("Scena_2");
-    for (int i = 0; i < 3; ++i) engine.runFrame(1.0 / 60.0);
+    ASSERT_NO_FATAL_FAILURE(play("Scena_2"));
+    Engine& engine = *this->engine;
     ObjectRef box = engine.findByPath("Canvas/HablanteMama");
     ASSERT_TRUE(box.get()) << "Mama's conversation has no box of its own";
     box.setActive(true);
-    engine.runFrame(1.0 / 60.0);
+    frames(1);
 
     view::Frame frame;
     view::build(engine, frame);
@@ -68,9 +81,50 @@ TEST_P(SpeakerBox, MamasBoxInScena2ClearsTheButtonsAndNamesHerInTheLanguage) {
     }
 }
 
+// In Scena_4y5, Will tells on Chuk: the teacher's and Scott's lines in Chuk's box.
+TEST_P(SpeakerBox, TheTeachersAndScottsLinesInChuksBoxDrawTheirFacesAndNames) {
+    ASSERT_NO_FATAL_FAILURE(play("Scena_4y5"));
+    // The third answer's branch: its conversation opens by itself, on Will's line.
+    engine->findByPath("ChukF0Rama").setActive(true);
+    frames(2);
+    const ObjectRef boton = engine->findByPath("Canvas/Controles/Botones/BotonInteractiveChukF0");
+    ASSERT_TRUE(boton.get());
+    // The portrait in the box and the name over it, as drawn.
+    const auto shown = [&] {
+        view::Frame frame;
+        view::build(*engine, frame);
+        const view::Item* panel = nullptr;
+        std::pair<std::string, std::string> out;
+        for (const view::Item& it : frame.items)
+            if (it.kind == view::Item::Kind::Picture && it.image == "art/ui/panel_760x130.png") panel = &it;
+        for (const view::Item& it : frame.items) {
+            if (!panel || !rectsMeet(it.rect, panel->rect)) continue;
+            if (it.kind == view::Item::Kind::Picture && it.image.starts_with("art/portraits/")) out.first = it.image;
+            for (const char* who : {"Chuk", "Scott", GetParam().teacher})
+                if (it.kind == view::Item::Kind::Text && it.text == who) out.second = it.text;
+        }
+        return out;
+    };
+    const std::pair<std::string, std::string> lines[] = {
+        {"art/portraits/chuk.png", "Chuk"},  // Will's line: the box's own
+        {"art/portraits/maestra.png", GetParam().teacher},
+        {"art/portraits/chuk.png", "Chuk"},
+        {"art/portraits/scott.png", "Scott"},
+    };
+    for (size_t line = 0; line < std::size(lines); ++line) {
+        SCOPED_TRACE("line " + std::to_string(line));
+        if (line > 0) {
+            ASSERT_TRUE(engine->pointerClick(boton));
+        }
+        frames(1);
+        EXPECT_EQ(shown(), lines[line]);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SpeakerBox,
-                         ::testing::Values(SpeakerCase{"es", "Mamá"}, SpeakerCase{"en", "Mama"},
-                                           SpeakerCase{"pt", "Mamãe"}),
+                         ::testing::Values(SpeakerCase{"es", "Mamá", "Maestra Rosa"},
+                                           SpeakerCase{"en", "Mama", "Miss Rosa"},
+                                           SpeakerCase{"pt", "Mamãe", "Professora Rosa"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
