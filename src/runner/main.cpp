@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         ->check(kCount);
     app.add_option("--events", w.events, "Window: keyboard and controller input played from a file");
     app.add_option("--font", w.font, "Window: a TrueType font file (default: found through fontconfig)");
-    app.add_flag("--unpaced", w.unpaced, "Window: play the input script's frames as fast as they are drawn");
+    app.add_flag("--unpaced", w.unpaced, "Window: play an input or event script's frames as fast as they are drawn");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
