@@ -311,7 +311,7 @@ bool Window::start() {
     std::vector<InputEvent> events;
     if (!options.inputFile.empty() && !readInputScript(options.inputFile, events, err)) return s.fail(2);
     s.scripted = !options.inputFile.empty();
-    s.script.emplace(std::move(events), options.inputFile);
+    s.script.emplace(std::move(events), options.inputFile, options.strictInput);
     std::vector<LiveEvent> live;
     if (!wo.events.empty() && !readEventScript(wo.events, live, err)) return s.fail(2);
     s.eventPlayer.emplace(std::move(live), wo.events);
