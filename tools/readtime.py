@@ -19,7 +19,8 @@ comes the road's own game time for walking, puzzles and action: its frames / 60,
 its segments spend in those conversations (from a conversation's first tap of its button to the
 last tap of a run of taps on that same button).
 
-The ghost road counts up to its second New game. --check fails (status 1) when a road's first
+Each road counts as far as it plays: the ending roads stop as "Scena_22" begins, the ghost
+road goes on through it and the kitchen epilogue and counts up to its second New game. --check fails (status 1) when a road's first
 play-through in a language reads in less than MINUTES (default 65).
 """
 import argparse
