@@ -199,7 +199,7 @@ def measure(road, scenes, langs, line_s, cps):
 
 
 def main():
-    p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--bin", default=os.path.join(ROOT, "build", "umbral"))
     p.add_argument("--lang", choices=sorted(LISTS), action="append")
     p.add_argument("--road", action="append", help="a road of tests/playthrough (default: the four first play-throughs)")
