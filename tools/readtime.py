@@ -20,8 +20,9 @@ its segments spend in those conversations (from a conversation's first tap of it
 last tap of a run of taps on that same button).
 
 Each road counts as far as it plays: the ending roads stop as "Scena_22" begins, the ghost
-road goes on through it and the kitchen epilogue and counts up to its second New game. --check fails (status 1) when a road's first
-play-through in a language reads in less than MINUTES (default 65).
+road goes on through it and the kitchen epilogue and counts up to its second New game.
+--check fails (status 1) when a road's first play-through in a language reads in less than
+MINUTES (default 65).
 """
 import argparse
 import json
