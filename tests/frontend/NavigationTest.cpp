@@ -249,19 +249,20 @@ TEST(Navigation, AHeldArrowAcrossThePause) {
     EXPECT_FLOAT_EQ(x[5], x[4]) << "the arrow let go in the pause still walks";
 }
 
-// Scena_4 ridden with the arrow keys where its segment holds the buttons, paused twice: with the
-// up arrow held and let go in the pause (after it the bike rides straight until the arrow goes
-// down again), and with the down arrow held on through the pause (it steers on after it). While
-// paused the bike stands and its steering button is let go; the ride then reaches the school.
-TEST(Navigation, TheRideAcrossThePauseWithASteeringKeyHeld) {
+// Scena_4 ridden with the arrow keys where its segment holds the buttons (its fourth turn with a
+// controller's d-pad), paused twice: with the up arrow held and let go in the pause (after it the
+// bike rides straight until the arrow goes down again), and, from the controller's Start, with
+// the d-pad held down on through the pause (it steers on after it). While paused the bike stands
+// and its steering button is let go; the ride then reaches the school.
+TEST(Navigation, TheRideAcrossThePauseWithSteeringHeld) {
     TempDir dir;
     const std::string save = chosenLanguage(dir);
     // The first pause is frames 230-269, in the segment's up arrow from 216 to 306, pressed again
-    // at 282 and so held 12 frames of the ride longer; the second is 470-489, in a down arrow.
+    // at 282 and so held 12 frames of the ride longer; the second is 470-489, in the d-pad's down.
     std::multimap<uint64_t, std::string> ev = {
-        {230, "key escape"}, {231, "dump Boy"},   {249, "dump Boy"},   {250, "keyup up"},   {270, "key escape"},
-        {271, "dump Boy"},   {281, "dump Boy"},   {282, "keydown up"}, {470, "key escape"}, {471, "dump Boy"},
-        {489, "dump Boy"},   {490, "key escape"}, {491, "dump Boy"},   {510, "dump Boy"}};
+        {5, "pad plug"},     {230, "key escape"}, {231, "dump Boy"},  {249, "dump Boy"},   {250, "keyup up"},
+        {270, "key escape"}, {271, "dump Boy"},   {281, "dump Boy"},  {282, "keydown up"}, {470, "pad start"},
+        {471, "dump Boy"},   {489, "dump Boy"},   {490, "pad start"}, {491, "dump Boy"},   {510, "dump Boy"}};
     const auto shifted = [](uint64_t f) { return f + (f >= 230 ? 52 : 0) + (f >= 418 ? 20 : 0); };
     std::ifstream segment(std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/scenes/scena_4.txt");
     for (std::string line; std::getline(segment, line);) {
@@ -270,9 +271,11 @@ TEST(Navigation, TheRideAcrossThePauseWithASteeringKeyHeld) {
         std::string verb, path;
         if (!(in >> f >> verb >> path) || (verb != "press" && verb != "release")) continue;
         const std::string arrow = path == "Canvas/Arriba" ? "up" : "down";
-        ev.emplace(f == 306 ? 357 : shifted(f), (verb == "press" ? "keydown " : "keyup ") + arrow);
+        const bool pad = f == 408 || f == 453;
+        ev.emplace(f == 306 ? 357 : shifted(f), pad ? (verb == "press" ? "paddown dpdown" : "padup dpdown")
+                                                    : (verb == "press" ? "keydown " : "keyup ") + arrow);
     }
-    ASSERT_EQ(ev.size(), 14u + 22u) << "the ride's segment changed: move the pauses with it";
+    ASSERT_EQ(ev.size(), 15u + 22u) << "the ride's segment changed: move the pauses with it";
     std::string text;
     for (const auto& [f, e] : ev) text += std::to_string(f) + " " + e + "\n";
     const Played p = playEvents(dir, save, "--scene Scena_4 --frames 2700 --unpaced --dump-state", text);
@@ -290,7 +293,7 @@ TEST(Navigation, TheRideAcrossThePauseWithASteeringKeyHeld) {
     EXPECT_FLOAT_EQ(y(3), y(2)) << "the up button let go in the pause still steers";
     EXPECT_FLOAT_EQ(y(5), y(4)) << "the bike steered in the pause";
     EXPECT_FALSE(held(4, "abajo")) << "the down button stayed held in the pause";
-    EXPECT_LT(y(7), y(6) - 0.2f) << "the down arrow still held after the pause did not steer";
+    EXPECT_LT(y(7), y(6) - 0.2f) << "the d-pad still held after the pause did not steer";
     EXPECT_EQ(lastScene(p), "Scena_4y5") << "the ride did not reach the school";
 }
 
