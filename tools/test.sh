@@ -19,6 +19,10 @@ python3 tools/talkers.py --check
 # Every conversation with someone of the cast speaking has that speaker's box.
 /usr/bin/python3 tools/speakers_test.py
 /usr/bin/python3 tools/speakers.py --check
+# A first play-through that reads every line lasts at least 65 minutes, on every road and in
+# every language (docs/story.md, "The replays").
+python3 tools/readtime_test.py
+python3 tools/readtime.py --check
 
 # Every scene and piece file in the formatter's layout, its defaults left out (the defaults
 # come from the build's own field registration).

@@ -46,7 +46,11 @@ bool namedBack(const std::string& name) {
     return false;
 }
 
-bool walkButton(const Button& b) { return calls(b, "IzqTrue") || calls(b, "DerTrue"); }
+// The buttons the boy is moved with: walking, and steering the bicycle (whose ride has no walk
+// buttons, so without these it would count as a menu and the arrows could never steer).
+bool walkButton(const Button& b) {
+    return calls(b, "IzqTrue") || calls(b, "DerTrue") || calls(b, "ArribaTrue") || calls(b, "AbajoTrue");
+}
 
 view::Rect rectOf(const view::Frame& frame, const ObjectRef& o) {
     for (const view::HitArea& h : frame.hits)

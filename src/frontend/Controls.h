@@ -3,10 +3,10 @@
 // and also work the on-screen buttons.
 //
 // Two modes, decided every frame from what is showing:
-// - play: a walk button (bound to `IzqTrue`/`DerTrue`) can be reached and no panel with a back
-//   button covers the screen. The arrows, the d-pad and the stick hold the walk buttons;
-//   Enter/Space/A tap the interactive button; Escape/Start tap pause; X/Y tap the bag.
-//   Tab moves a focus through the buttons on screen, for a player without a pointer.
+// - play: a walk or steering button (`IzqTrue`/`DerTrue`, the ride's `ArribaTrue`/`AbajoTrue`)
+//   can be reached and no panel with a back button covers the screen. The arrows, the d-pad and the stick hold the walk
+//   buttons; Enter/Space/A tap the interactive button; Escape/Start tap pause; X/Y tap the bag. Tab moves a focus
+//   through the buttons on screen, for a player without a pointer.
 // - menu: anything else (the main menu, the pause menu, the bag, a notice). The arrows, the
 //   d-pad and the stick move a visible focus to the nearest button that way, Tab and
 //   Shift+Tab through all of them in reading order; Enter/Space/A tap the focused button;

@@ -311,7 +311,7 @@ bool Window::start() {
     std::vector<InputEvent> events;
     if (!options.inputFile.empty() && !readInputScript(options.inputFile, events, err)) return s.fail(2);
     s.scripted = !options.inputFile.empty();
-    s.script.emplace(std::move(events), options.inputFile);
+    s.script.emplace(std::move(events), options.inputFile, options.strictInput);
     std::vector<LiveEvent> live;
     if (!wo.events.empty() && !readEventScript(wo.events, live, err)) return s.fail(2);
     s.eventPlayer.emplace(std::move(live), wo.events);
@@ -424,7 +424,8 @@ bool Window::start() {
 
 bool Window::running() const { return !s_->status && s_->engine && s_->frame < s_->frames && !s_->quit; }
 
-bool Window::paced() const { return !(s_->wo.unpaced && s_->scripted); }
+// Only a script's frames may run unpaced: live play keeps its 60 frames a second.
+bool Window::paced() const { return !(s_->wo.unpaced && (s_->scripted || !s_->wo.events.empty())); }
 
 uint64_t Window::frameStart() const { return s_->frameStart; }
 

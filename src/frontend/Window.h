@@ -25,7 +25,7 @@ struct WindowOptions {
     std::vector<uint64_t> screenshotAt;
     uint64_t benchFrames = 0;  // run this many frames and print frame-time percentiles
     std::string font;          // a TrueType file instead of the system's
-    bool unpaced = false;      // with an input script: draw each frame without waiting for its 1/60 s
+    bool unpaced = false;      // with an input or event script: draw each frame without waiting for its 1/60 s
     std::string events;        // live keyboard and controller input played from a file (EventScript.h)
     int width = 1200;          // the window's first size; the canvas keeps 2:1 inside it
     int height = 600;

@@ -125,7 +125,7 @@ std::string defaultSaveDir() {
 namespace {
 
 // Runs one script event before its frame. Throws ScriptError for a tester's mistake.
-void apply(Engine& engine, const InputEvent& e, const std::string& label, std::ostream& out) {
+void apply(Engine& engine, const InputEvent& e, const std::string& label, bool strict, std::ostream& out) {
     const std::string& file = e.file.empty() ? label : e.file;
     auto fail = [&](const std::string& what) { return ScriptError(file + ":" + std::to_string(e.line) + ": " + what); };
     auto note = [&](const std::string& what) {
@@ -137,13 +137,19 @@ void apply(Engine& engine, const InputEvent& e, const std::string& label, std::o
         case V::Release:
         case V::Click: {
             const ObjectRef target = engine.findByPath(e.target);
+            // Played against any scene, a script may tap what that scene lacks; a road's segment
+            // that does has gone stale, and a strict run says so where it was written.
             if (target.isNone()) {
+                if (strict) throw fail("no object at '" + e.target + "' in " + engine.activeSceneName());
                 note("no object at '" + e.target + "'");
                 return;
             }
             const bool hit = e.verb == V::Press     ? engine.pointerPress(target)
                              : e.verb == V::Release ? engine.pointerRelease(target)
                                                     : engine.pointerClick(target);
+            if (!hit && strict)
+                throw fail("'" + e.target + "' has no live button in " + engine.activeSceneName() +
+                           " (hidden, disabled or not interactable)");
             if (!hit) note("'" + e.target + "' has no live button");
             return;
         }
@@ -257,12 +263,12 @@ void ScriptPlayer::before(Engine& engine, uint64_t frame, std::ostream& out) {
             e.verb == InputEvent::Verb::ExpectScene)
             dumps_.push_back(&e);
         else
-            apply(engine, e, label_, out);
+            apply(engine, e, label_, strict_, out);
     }
 }
 
 void ScriptPlayer::after(Engine& engine, std::ostream& out) {
-    for (const InputEvent* e : dumps_) apply(engine, *e, label_, out);
+    for (const InputEvent* e : dumps_) apply(engine, *e, label_, strict_, out);
     dumps_.clear();
 }
 
@@ -351,7 +357,7 @@ int runHeadless(const RunOptions& options, std::ostream& out, std::ostream& err)
 
     std::vector<InputEvent> events;
     if (!options.inputFile.empty() && !readInputScript(options.inputFile, events, err)) return 2;
-    ScriptPlayer script(std::move(events), options.inputFile);
+    ScriptPlayer script(std::move(events), options.inputFile, options.strictInput);
 
     StopSignals signals;
     EngineOptions eo;

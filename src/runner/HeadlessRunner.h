@@ -30,6 +30,7 @@ struct RunOptions {
     bool listComponents = false;
     std::string resolveScene;  // not empty: print that scene as a load binds it, and stop
     bool showFps = false;      // the frame-rate overlay for this run, whatever the settings say
+    bool strictInput = false;  // a press, release or click that finds no live button stops the run (status 2)
 };
 
 /// Exit codes: 0 done, 1 bad scene data, 2 bad input script or command line, 4 an `expect`
@@ -59,8 +60,10 @@ bool readInputScript(const std::string& file, std::vector<InputEvent>& events, s
 /// Both throw ScriptError for a tester's mistake (status 2).
 class ScriptPlayer {
 public:
-    ScriptPlayer(std::vector<InputEvent> events, std::string label)
-        : events_(std::move(events)), label_(std::move(label)) {}
+    /// `strict`: a press, release or click that finds no object, or no live button, at its path
+    /// is a ScriptError naming the script's file and line, not a log line.
+    ScriptPlayer(std::vector<InputEvent> events, std::string label, bool strict = false)
+        : events_(std::move(events)), label_(std::move(label)), strict_(strict) {}
     void before(Engine& engine, uint64_t frame, std::ostream& out);
     void after(Engine& engine, std::ostream& out);
     /// One whole frame of `dt` seconds with its events and dumps. Returns 0 to go on, or the
@@ -70,6 +73,7 @@ public:
 private:
     std::vector<InputEvent> events_;
     std::string label_;
+    bool strict_ = false;
     size_t next_ = 0;
     std::vector<const InputEvent*> dumps_;
 };

@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Random seed")->check(kCount)->capture_default_str();
     app.add_option("--input", o.inputFile, "Input script");
     app.add_flag("--dump-state", o.dumpState, "Print the state as JSON at the end");
+    app.add_flag("--strict-input", o.strictInput,
+                 "A press, release or click of the input script that finds no live button is an error");
     app.add_flag("--fps", o.showFps, "Show the frame-rate overlay (whatever the settings say)");
     app.add_flag("--list-components", o.listComponents, "Print every component class with its fields and methods");
     app.add_option("--resolve-scene", o.resolveScene,
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
         ->check(kCount);
     app.add_option("--events", w.events, "Window: keyboard and controller input played from a file");
     app.add_option("--font", w.font, "Window: a TrueType font file (default: found through fontconfig)");
-    app.add_flag("--unpaced", w.unpaced, "Window: play the input script's frames as fast as they are drawn");
+    app.add_flag("--unpaced", w.unpaced, "Window: play an input or event script's frames as fast as they are drawn");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "Harness.h"
@@ -246,6 +247,54 @@ TEST(Navigation, AHeldArrowAcrossThePause) {
     EXPECT_FLOAT_EQ(x[1], x[0]) << "the boy walked in the pause";
     EXPECT_GT(x[2], x[1] + 0.2f) << "the arrow still held after the pause did not walk";
     EXPECT_FLOAT_EQ(x[5], x[4]) << "the arrow let go in the pause still walks";
+}
+
+// Scena_4 ridden with the arrow keys where its segment holds the buttons (its fourth turn with a
+// controller's d-pad), paused twice: with the up arrow held and let go in the pause (after it the
+// bike rides straight until the arrow goes down again), and, from the controller's Start, with
+// the d-pad held down on through the pause (it steers on after it). While paused the bike stands
+// and its steering button is let go; the ride then reaches the school.
+TEST(Navigation, TheRideAcrossThePauseWithSteeringHeld) {
+    TempDir dir;
+    const std::string save = chosenLanguage(dir);
+    // The first pause is frames 230-269, in the segment's up arrow from 216 to 306, pressed again
+    // at 282 and so held 12 frames of the ride longer; the second is 470-489, in the d-pad's down.
+    std::multimap<uint64_t, std::string> ev = {
+        {5, "pad plug"},     {230, "key escape"}, {231, "dump Boy"},  {249, "dump Boy"},   {250, "keyup up"},
+        {270, "key escape"}, {271, "dump Boy"},   {281, "dump Boy"},  {282, "keydown up"}, {470, "pad start"},
+        {471, "dump Boy"},   {489, "dump Boy"},   {490, "pad start"}, {491, "dump Boy"},   {510, "dump Boy"}};
+    const auto shifted = [](uint64_t f) { return f + (f >= 230 ? 52 : 0) + (f >= 418 ? 20 : 0); };
+    std::ifstream segment(std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/scenes/scena_4.txt");
+    for (std::string line; std::getline(segment, line);) {
+        std::istringstream in(line);
+        uint64_t f = 0;
+        std::string verb, path;
+        if (!(in >> f >> verb >> path) || (verb != "press" && verb != "release")) continue;
+        const std::string arrow = path == "Canvas/Arriba" ? "up" : "down";
+        const bool pad = f == 408 || f == 453;
+        ev.emplace(f == 306 ? 357 : shifted(f), pad ? (verb == "press" ? "paddown dpdown" : "padup dpdown")
+                                                    : (verb == "press" ? "keydown " : "keyup ") + arrow);
+    }
+    ASSERT_EQ(ev.size(), 15u + 22u) << "the ride's segment changed: move the pauses with it";
+    std::string text;
+    for (const auto& [f, e] : ev) text += std::to_string(f) + " " + e + "\n";
+    const Played p = playEvents(dir, save, "--scene Scena_4 --frames 2700 --unpaced --dump-state", text);
+    ASSERT_EQ(p.code, 0) << p.err;
+    std::vector<nlohmann::json> bike;
+    for (const auto& l : p.lines)
+        if (l.contains("path") && l["path"] == "Boy") bike.push_back(l);
+    ASSERT_EQ(bike.size(), 8u);
+    const auto y = [&](size_t i) { return bike[i]["position"][1].get<float>(); };
+    const auto held = [&](size_t i, const char* flag) {
+        return bike[i]["components"]["BicicletaMov"][flag].get<bool>();
+    };
+    EXPECT_FLOAT_EQ(y(1), y(0)) << "the bike steered in the pause";
+    EXPECT_FALSE(held(0, "arriba")) << "the up button stayed held in the pause";
+    EXPECT_FLOAT_EQ(y(3), y(2)) << "the up button let go in the pause still steers";
+    EXPECT_FLOAT_EQ(y(5), y(4)) << "the bike steered in the pause";
+    EXPECT_FALSE(held(4, "abajo")) << "the down button stayed held in the pause";
+    EXPECT_LT(y(7), y(6) - 0.2f) << "the d-pad still held after the pause did not steer";
+    EXPECT_EQ(lastScene(p), "Scena_4y5") << "the ride did not reach the school";
 }
 
 TEST(Navigation, ABrokenEventFileIsRefusedWithItsLine) {

@@ -114,6 +114,41 @@ TEST(Runner, CallsReachClassesAndPathsAndKeysAreHeld) {
     EXPECT_NE(r.out.find("input line 3: no object at 'Nadie'"), std::string::npos);
 }
 
+// A strict run stops at a tap on what the scene does not have or does not show, naming the
+// segment and its line inside the road that includes it; a plain run notes it and plays on.
+TEST(Runner, AStrictRunRefusesATapOnNoLiveButton) {
+    TempDir dir;
+    dir.write("scenes/Taps.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Shown", "components": [{"type": "Button", "fields": {"size": [10, 10]}}]},
+        {"name": "Hidden", "active": false, "components": [{"type": "Button", "fields": {"size": [10, 10]}}]}]}]})");
+    struct Case {
+        const char* tap;
+        const char* error;  // empty: the tap is fine
+    };
+    for (const Case& c : {Case{"click Canvas/Shown", ""},
+                          Case{"press Canvas/Hidden", "segment.txt:3: 'Canvas/Hidden' has no live button in Taps"},
+                          Case{"click Canvas/Gone", "segment.txt:3: no object at 'Canvas/Gone' in Taps"}}) {
+        SCOPED_TRACE(c.tap);
+        dir.write("segment.txt", std::string("length 20\n# a tap\n5 ") + c.tap + "\n");
+        RunOptions o = demo(dir, "include segment.txt\n");
+        o.scene = "Taps";
+        o.sceneDirs = {dir.path() + "/scenes"};
+        o.frames = 20;
+        const RunResult plain = runHeadless(o);
+        EXPECT_EQ(plain.code, 0) << plain.err;
+        o.strictInput = true;
+        const RunResult strict = runHeadless(o);
+        if (!*c.error) {
+            EXPECT_EQ(strict.code, 0) << strict.err;
+            EXPECT_EQ(strict.out, plain.out);
+            continue;
+        }
+        EXPECT_EQ(strict.code, 2);
+        EXPECT_NE(strict.err.find(c.error), std::string::npos) << strict.err;
+        EXPECT_NE(plain.out.find("input line 3: "), std::string::npos) << plain.out;
+    }
+}
+
 TEST(Runner, ListComponentsNamesFieldsTypesAndMethods) {
     RunOptions o;
     o.listComponents = true;

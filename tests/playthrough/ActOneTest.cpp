@@ -31,6 +31,7 @@ DataSave playRoad(const std::string& name) {
     o.frames = frames + 2;
     o.seed = 2026;
     o.inputFile = file;
+    o.strictInput = true;  // a tap on what the scene does not show is a stale segment
     const RunResult r = runHeadless(o);
     EXPECT_EQ(r.code, 0) << r.err;
     std::string error;

@@ -37,6 +37,7 @@ std::vector<nlohmann::json> continueAndPlay(const char* marker, const std::strin
     o.frames = frames;
     o.seed = 2026;
     o.inputFile = road;
+    o.strictInput = true;  // a tap on what the scene does not show is a stale segment
     const RunResult r = runHeadless(o);
     EXPECT_EQ(r.code, 0) << r.err;
     std::vector<nlohmann::json> dumps;

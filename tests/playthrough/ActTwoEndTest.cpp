@@ -33,6 +33,7 @@ std::vector<nlohmann::json> play(const char* scene, const char* script, uint64_t
     o.seed = 2026;
     o.scene = scene;
     o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/act2/" + script;
+    o.strictInput = true;
     const RunResult r = runHeadless(o);
     EXPECT_EQ(r.code, 0) << r.err;
     return objectDumps(r.out);
@@ -72,6 +73,7 @@ TEST(ActTwoEnd, ChuksCorridorCommitsThePointsBeforeItAndNotHisAnswer) {
     o.frames = 264 + 2321 + 1651 + 4;
     o.seed = 2026;
     o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/playthrough/act2/chuk_checkpoint.txt";
+    o.strictInput = true;
     const RunResult r = runHeadless(o);
     ASSERT_EQ(r.code, 0) << r.err;
     const auto d = objectDumps(r.out);

@@ -1,6 +1,6 @@
 // Act two's mechanics played in their story scenes from short input scripts (tests/playthrough/act2):
-// a tool tried away from its zone and at it (the screwdriver, Papa's cupboard key), Ed's catch starting the corridor over, a wrong
-// code before the right one.
+// a tool tried away from its zone and at it (the screwdriver, Papa's cupboard key), Ed's catch starting the corridor
+// over, a wrong code before the right one.
 #include <nlohmann/json.hpp>
 
 #include "Harness.h"
@@ -17,7 +17,8 @@ std::vector<nlohmann::json> objectDumps(const RunResult& r) {
     std::vector<nlohmann::json> dumps;
     std::istringstream lines(r.out);
     for (std::string line; std::getline(lines, line);)
-        if (auto j = nlohmann::json::parse(line, nullptr, false); j.is_object() && j.contains("path")) dumps.push_back(j);
+        if (auto j = nlohmann::json::parse(line, nullptr, false); j.is_object() && j.contains("path"))
+            dumps.push_back(j);
     return dumps;
 }
 
@@ -28,6 +29,7 @@ RunOptions options(const std::string& script, const std::string& saveDir, uint64
     o.frames = frames;
     o.seed = seed;
     o.inputFile = kScripts + script;
+    o.strictInput = true;  // a tap on what the scene does not show is a stale segment
     return o;
 }
 

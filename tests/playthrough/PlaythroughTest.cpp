@@ -81,6 +81,7 @@ RunOptions replayOptions(const std::string& file, const std::string& saveDir, ui
     o.frames = frames;
     o.seed = 2026;
     o.inputFile = file;
+    o.strictInput = true;  // a tap on what the scene does not show is a stale segment
     o.dumpState = true;
     return o;
 }
@@ -399,8 +400,8 @@ TEST(ReplayInTheWindow, EndsInTheSameStateAsHeadless) {
     const std::string headlessSave = slurp(save + "/Saved.dat");
     fs::remove_all(save);
     const Windowed window = runWindow(dir, "w",
-                                      "--unpaced --seed 2026 --save-dir '" + save + "' --input '" + file +
-                                          "' --frames " + std::to_string(frames) + " --dump-state");
+                                      "--unpaced --strict-input --seed 2026 --save-dir '" + save + "' --input '" +
+                                          file + "' --frames " + std::to_string(frames) + " --dump-state");
     ASSERT_EQ(window.code, 0) << window.err;
     EXPECT_TRUE(window.out == headless.out) << "the windowed run's dumps differ from the headless run's";
     EXPECT_FALSE(headlessSave.empty());

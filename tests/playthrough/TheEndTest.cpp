@@ -41,6 +41,7 @@ Played playFrom(DataSave record, const std::string& scene, const std::vector<std
     o.frames = frames + 2;
     o.seed = 2026;
     o.inputFile = file;
+    o.strictInput = true;  // a tap on what the scene does not show is a stale segment
     o.dumpState = true;
     Played p;
     p.run = runHeadless(o);

@@ -227,7 +227,8 @@ BOY_SPRITE = {"image": "art/boy/boy.png", "size": [1, 1.2], "order": 5}
 
 PLACES = ["house_bedroom", "house_hallway", "house_kitchen", "house_living", "street", "school_outside", "school_corridor",
           "school_classroom", "school_bathroom", "park", "hospital", "basement", "tunnel", "arena", "space", "baseball",
-          "drain", "pump_room", "lake", "drawings_hall", "vault", "house_bedroom_day", "house_kitchen_day"]
+          "drain", "pump_room", "lake", "drawings_hall", "vault", "house_bedroom_day", "house_kitchen_day",
+          "house_kitchen_dawn"]
 LAYERS = [  # name, tiles, tile width in units, sprite order
     ("Far", 3, 20, -40),
     ("Mid", 2, 30, -30),
@@ -242,6 +243,7 @@ LIGHT_KINDS = {  # how each drawn light shines in the dark
     "fire": {"radius": 2.6, "color": [1.0, 0.45, 0.25], "intensity": 1.4, "flicker": 0.35},
     "flood": {"radius": 3.0, "color": [1.0, 0.9, 0.7], "intensity": 1.2},
     "sun": {"radius": 2.8, "color": [1.0, 0.95, 0.8]},  # at full strength, the default
+    "dawn": {"color": [1.0, 0.86, 0.66], "intensity": 0.9},  # the default radius, 2
 }
 PARALLAX = {"Far": [0.3, 1], "Near": [1.3, 1]}
 

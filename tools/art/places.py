@@ -195,6 +195,11 @@ def sunlight(x, y, ww, hh):
     return poly([(x, y + hh), (x + ww, y + hh), (x + ww + 120, FLOOR + 80), (x + 60, FLOOR + 80)], "#fff0c0", stroke=None, opacity=0.22)
 
 
+def dawnlight(x, y, ww, hh):
+    """The first light of the morning falling from a window, low and warm, onto the floor."""
+    return poly([(x, y + hh), (x + ww, y + hh), (x + ww + 100, FLOOR + 70), (x + 50, FLOOR + 70)], "#ffcf90", stroke=None, opacity=0.16)
+
+
 def frame_pic(x, y, w, h, rng):
     out = [rect(x, y, w, h, P["wood1"], sw=1.5), rect(x + 5, y + 5, w - 10, h - 10, shade(P["blue1"], rng.uniform(0.7, 1.1)), sw=1)]
     out.append(circle(x + w * 0.5, y + h * 0.45, min(w, h) * 0.16, shade(P["grey3"], 0.9), stroke=None))
@@ -242,13 +247,19 @@ def shelf(x, y, w, rng):
 
 
 def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, wains=None, lamps=(), far_kind="houses",
-             curtain=None, seed=1, skirt=None, note="", near="room", day=False):
+             curtain=None, seed=1, skirt=None, note="", near="room", day=False, dawn=False):
     """A room: the night outside (far), the room with its windows open on it (middle), the dark
     furniture edges between the boy and the camera (near). With `day`, a sunny morning outside
-    and the sun falling in through the windows instead of the moon."""
+    and the sun falling in through the windows instead of the moon; with `dawn`, the room as it is
+    at night with the first light of an early morning at its windows."""
     rng = Rng(seed)
     # far: what the windows show
-    far_items, defs = sunny_day_view(FAR_W, Rng(seed + 7)) if day else night_view(FAR_W, far_kind, Rng(seed + 7))
+    if day:
+        far_items, defs = sunny_day_view(FAR_W, Rng(seed + 7))
+    elif dawn:
+        far_items, defs = dawn_view(FAR_W, Rng(seed + 7))
+    else:
+        far_items, defs = night_view(FAR_W, far_kind, Rng(seed + 7))
     single("places", f"{name}_far", (FAR_W, H), wrapped(far_items, FAR_W), defs=defs,
            serves=f"{note}: far layer, seen through the windows (parallax about 0.3)")
     # middle: the room, one 800 px module three times with its own furniture
@@ -267,6 +278,9 @@ def interior(name, wall_kind, wall_col, floor_kind, floor_col, windows, decor, w
             if day:
                 items.append(sunlight(ox + wx, 80, 110, 130))
                 light(ox + wx + 55, 145, "sun")
+            elif dawn:
+                items.append(dawnlight(ox + wx, 80, 110, 130))
+                light(ox + wx + 55, 145, "dawn")
             else:
                 items.append(moonlight(ox + wx, 80, 110, 130))
                 light(ox + wx + 55, 145, "moon")
@@ -318,6 +332,26 @@ def sunny_day_view(w, rng):
     items.append(skyline(w, rng, 330, 60, 140, "#b08a78", lit=0.0))
     items.append(trees(w, rng, 360, 14, "#5a8a4e", 120, 200))
     items.append(rect(0, 330, w, H - 330, "#7a9a5a", stroke=None))
+    return "".join(items), defs
+
+
+def dawn_view(w, rng):
+    """What a window shows early on a clear morning: the sky pale blue above and warm gold low
+    down, where the sun has just come up over the neighbours' roofs; the roofs and trees soft
+    in the morning haze, no windows lit and no stars."""
+    defs = lin_grad("dawnsky", [(0, "#7fa6d6"), (0.22, "#d4c4d8"), (0.4, "#ffcf9e"), (1, "#ffb870")])
+    items = [rect(0, 0, w, H, "url(#dawnsky)", stroke=None)]
+    for sx in (380, 1180):  # the sun low over the roofs, twice so the window finds it
+        items.append(circle(sx, 180, 130, "#ffe6b0", stroke=None, opacity=0.45))
+        items.append(circle(sx, 180, 32, "#fff6dc", stroke=None))
+    for _ in range(9):  # thin clouds lit pink from below
+        cx, cy = rng.uniform(0, w), rng.uniform(40, 150)
+        items.append(ellipse(cx, cy, rng.uniform(50, 110), rng.uniform(5, 10), "#f6c8c0", stroke=None, opacity=0.7))
+    items.append(skyline(w, rng, 330, 60, 140, "#8a8498", lit=0.0))
+    items.append(trees(w, rng, 360, 14, "#6e7a74", 120, 200))
+    items.append(rect(0, 330, w, H - 330, "#74786c", stroke=None))
+    items.append(rect(0, 0, w, H, "url(#dawnmist)", stroke=None))
+    defs += lin_grad("dawnmist", [(0, "#fff0e0", 0), (0.6, "#fff0e0", 0.0), (0.8, "#ffe8d0", 0.3), (1, "#f0e0d0", 0.4)])
     return "".join(items), defs
 
 

@@ -384,6 +384,9 @@ def build():
              seed=5, note="the house's hallway")
     interior("house_kitchen", "tiles", "#34404a", "tiles", "#2a2a30", (60,), [d_kitchen], lamps=(450,), far_kind="houses",
              seed=7, note="the kitchen")
+    # the same kitchen at breakfast on a school day, its lamp still on, the morning at the window
+    interior("house_kitchen_dawn", "tiles", "#34404a", "tiles", "#2a2a30", (60,), [d_kitchen], lamps=(450,),
+             seed=7, note="the kitchen at an early breakfast, the first light at the window", dawn=True)
     interior("house_living", "stripes", "#3a2e40", "boards", P["wood1"], (230,), [d_living], wains="#2e2230", far_kind="houses",
              curtain="#5a2e2e", seed=9, note="the living room")
     interior("school_corridor", "plain", "#3a4a52", "tiles", "#2e3438", (), [d_lockers], far_kind="dark", seed=11,
