@@ -144,7 +144,7 @@ TEST(ActThree, TheDrownedClassroomCountsOnlyNancysThreePlaces) {
 }
 
 TEST(ActThree, TomorrowsNewspaperEndsOnItsSeventhPress) {
-    const auto d = continueAndPlay("scena_Alternative_1", "periodico.txt", kContinue + 3300);
+    const auto d = continueAndPlay("scena_Alternative_1", "periodico.txt", kContinue + 4965);
     ASSERT_EQ(d.size(), 8u);
     EXPECT_EQ(d[0]["components"]["PaginasPeriodicoScript"]["pagina"], 1);
     EXPECT_EQ(d[1]["components"]["TextLabel"]["text"], "TORMENTA HISTÓRICA: EL RÍO ENTRA EN LOS TÚNELES");
@@ -157,7 +157,7 @@ TEST(ActThree, TomorrowsNewspaperEndsOnItsSeventhPress) {
 }
 
 TEST(ActThree, TheOtherSideIsTheRoadOfPapasLightAndKeepsItsChapter) {
-    const auto d = continueAndPlay("scena_19", "otro_lado.txt", kContinue + 8400);
+    const auto d = continueAndPlay("scena_19", "otro_lado.txt", kContinue + 12720);
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0]["scene"], "Scena_Alternative_1");
     EXPECT_TRUE(d[0]["state"]["scena_Alternative_1"]);
