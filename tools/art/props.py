@@ -341,8 +341,9 @@ def porch_lamp():
 def rope():
     """Papa's rope, 96 x 48: knotted round the foot of the street lamp at the left and pulled
     taut down into the drain at the right."""
-    out = [ellipse(10, 40, 9, 4, "none", stroke="#a8845a", sw=2.6), path("M16,42 l4,-2 l-2,5", stroke="#a8845a", sw=2)]
-    out.append(path("M18,41 Q60,38 92,46", stroke=INK, sw=3.6) + path("M18,41 Q60,38 92,46", stroke="#a8845a", sw=2.2))
+    out = [ellipse(10, 40, 9, 4, "none", stroke=INK, sw=4.4) + ellipse(10, 40, 9, 4, "none", stroke="#d8b482", sw=2.8)]
+    out.append(path("M16,42 l4,-2 l-2,5", stroke="#d8b482", sw=2.2))
+    out.append(path("M18,41 Q60,38 92,46", stroke=INK, sw=4.6) + path("M18,41 Q60,38 92,46", stroke="#d8b482", sw=3))
     return "".join(out)
 
 
