@@ -2,7 +2,7 @@
 // the menu, as a player who comes back to them would: the worm's catch starting the tunnel over,
 // the pump room's valves, the screwdriver tried away from the wall and at it, a ship lost where it stands and played
 // again, the drowned classroom's photos, the bridge that repeats and the point kept only on its far bank, and the other
-// side: tomorrow's newspaper and the road from Scena_19 through the night of the flood.
+// side: tomorrow's newspaper, Papa's talk after the hug, and the road from Scena_19 through the night of the flood.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -145,7 +145,7 @@ TEST(ActThree, TheDrownedClassroomCountsOnlyNancysThreePlaces) {
 }
 
 TEST(ActThree, TomorrowsNewspaperEndsOnItsSeventhPress) {
-    const auto d = continueAndPlay("scena_Alternative_1", "periodico.txt", kContinue + 3300);
+    const auto d = continueAndPlay("scena_Alternative_1", "periodico.txt", kContinue + 4965);
     ASSERT_EQ(d.size(), 8u);
     EXPECT_EQ(d[0]["components"]["PaginasPeriodicoScript"]["pagina"], 1);
     EXPECT_EQ(d[1]["components"]["TextLabel"]["text"], "TORMENTA HISTÓRICA: EL RÍO ENTRA EN LOS TÚNELES");
@@ -157,8 +157,18 @@ TEST(ActThree, TomorrowsNewspaperEndsOnItsSeventhPress) {
     EXPECT_EQ(d[7]["scene"], "Scena_Alternative_3");
 }
 
+// Papa's side talk is offered beside Mama's newspaper once the hug is over; reading it first
+// must leave the newspaper, and the way on, where they were.
+TEST(ActThree, PapasTalkAfterTheHugKeepsTheNewspaperAndTheWayOn) {
+    const auto d = continueAndPlay("scena_Alternative_1", "charla_papa.txt", kContinue + 6250);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]["components"]["TextLabel"]["text"],
+              "Papá: Hoy he limpiado los desagües de la calle Mayor. Tres sacos de hojas y una pelota de tenis.");
+    EXPECT_EQ(d[1]["scene"], "Scena_Alternative_3");
+}
+
 TEST(ActThree, TheOtherSideIsTheRoadOfPapasLightAndKeepsItsChapter) {
-    const auto d = continueAndPlay("scena_19", "otro_lado.txt", kContinue + 8400);
+    const auto d = continueAndPlay("scena_19", "otro_lado.txt", kContinue + 12720);
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0]["scene"], "Scena_Alternative_1");
     EXPECT_TRUE(d[0]["state"]["scena_Alternative_1"]);

@@ -271,6 +271,82 @@ def radio_table():
     return "".join(out)
 
 
+def calendar():
+    """The kitchen calendar of the evening of the storm, 40 x 50: October, the 12th ringed in red
+    in Papa's hand, the 28th still clean (Scena_2 shows the same sheet a year on, stained)."""
+    out = [rect(2, 4, 36, 44, "#e6e8d8", sw=1.3), rect(2, 4, 36, 11, P["red"], sw=1.3)]
+    out.append(circle(20, 3, 1.8, P["grey2"], sw=0.8))
+    out.append(path("M9,9.5 h22", stroke="#f2e6d0", sw=2))
+    for r in range(5):
+        for c in range(6):
+            out.append(rect(5 + c * 5.2, 18 + r * 5.6, 3, 2.4, "#8a8478", stroke=None))
+    out.append(ellipse(15.5, 24.2, 4.2, 3.2, "none", stroke=P["red"], sw=1.2))
+    out.append(rect(20.4, 40.8, 3.6, 3, "none", stroke="#c9c0a8", sw=0.6))
+    return "".join(out)
+
+
+def coat_hook():
+    """Papa's peg by the hallway door, 64 x 96: his grey work jacket with its two reflective
+    stripes, dry on the hook; the coiled rope and the work torch hanging beside it."""
+    out = [rect(4, 6, 56, 6, P["wood1"], sw=1.2, rx=2), circle(20, 12, 2, P["grey3"], sw=0.8), circle(46, 12, 2, P["grey3"], sw=0.8)]
+    out.append(path("M20,12 L8,24 L6,74 L34,74 L34,24 Z", fill=P["grey2"], sw=1.5))
+    out.append(path("M20,12 L14,30 M20,12 L26,30", stroke=P["grey1"], sw=1.5))
+    out.append(rect(6, 46, 28, 4, "#e8eef2", stroke=None) + rect(6, 58, 28, 4, "#e8eef2", stroke=None))
+    out.append(rect(6, 46, 28, 4, "none", stroke=P["lamp"], sw=0.6, opacity=0.6))
+    out.append(path("M6,26 L2,66 M34,26 L36,62", stroke=P["grey1"], sw=3))
+    out.append(line([(46, 12), (46, 30)], "#8a6a42", 1.6))
+    for k in range(4):
+        out.append(ellipse(46, 40 + k * 3, 11 - k, 9 - k, "none", stroke="#a8845a", sw=2.2))
+    out.append(path("M40,52 q-2,14 4,26", stroke="#a8845a", sw=2.2))
+    out.append(line([(56, 12), (56, 56)], P["grey1"], 1.2))
+    out.append(rect(52, 56, 8, 22, P["grey0"], sw=1.2, rx=2) + rect(51, 76, 10, 6, P["lamp"], sw=1, rx=1.5))
+    return "".join(out)
+
+
+def fridge_drawing():
+    """Will's crayon drawing of Pronch at five, 32 x 40, held to the fridge by a red magnet:
+    round, purple, button eyes, the crayon smile; the friend as he was."""
+    out = [poly([(3, 4), (30, 3), (29, 38), (2, 37)], "#f4efe0", sw=1)]
+    out.append(ellipse(16, 22, 9, 8.5, "#8a5cc0", stroke="#6a3ea0", sw=1.4))
+    out.append(circle(13, 20, 1.6, INK, stroke=None) + circle(19.5, 20, 1.6, INK, stroke=None))
+    out.append(path("M11,25 q5,4 10,0", stroke=P["red"], sw=1.2))
+    out.append(path("M7,23 l-3,3 M25,23 l3,3", stroke="#6a3ea0", sw=1.4))
+    out.append(path("M5,34 h4 M12,35 h3 M19,34 h6", stroke="#3a80c0", sw=1))
+    out.append(circle(16, 5, 3, P["red"], sw=0.9))
+    return "".join(out)
+
+
+def table_set():
+    """The table laid for three on the evening of the storm, 160 x 24, set on the table's top:
+    three plates and their forks, and Papa's cup still steaming at his place on the right."""
+    out = []
+    for x in (30, 76, 122):
+        out.append(ellipse(x, 19, 15, 3.6, "#e6e8d8", sw=1.2) + ellipse(x, 18.6, 9, 2, "#d0d2c4", stroke=None))
+        out.append(line([(x - 20, 16), (x - 20, 21)], P["grey3"], 1.4))
+    out.append(rect(140, 10, 10, 11, "#e6e8d8", sw=1.2, rx=1.5) + path("M150,13 q4,0 4,3 q0,3 -4,3", stroke=INK, sw=1.2))
+    out.append(path("M143,8 q-2,-3 0,-5 M147,8 q2,-3 0,-6", stroke="#c9cbd6", sw=1, opacity=0.7))
+    return "".join(out)
+
+
+def porch_lamp():
+    """Ithan's porch lantern, 24 x 32, on its bracket: lit, as it is every night."""
+    out = [ellipse(12, 18, 12, 12, "url(#pglow)", stroke=None)]
+    out.append(path("M2,6 h8 v4", stroke=INK, sw=2))
+    out.append(path("M7,10 h10 l-2,4 h-6 z", fill=P["grey1"], sw=1.1))
+    out.append(rect(8, 14, 8, 12, P["glow"], sw=1.1) + line([(12, 14), (12, 26)], P["grey1"], 0.8))
+    out.append(path("M7,26 h10 l-2,3 h-6 z", fill=P["grey1"], sw=1.1))
+    return "".join(out)
+
+
+def rope():
+    """Papa's rope, 96 x 48: knotted round the foot of the street lamp at the left and pulled
+    taut down into the drain at the right."""
+    out = [ellipse(10, 40, 9, 4, "none", stroke=INK, sw=4.4) + ellipse(10, 40, 9, 4, "none", stroke="#d8b482", sw=2.8)]
+    out.append(path("M16,42 l4,-2 l-2,5", stroke="#d8b482", sw=2.2))
+    out.append(path("M18,41 Q60,38 92,46", stroke=INK, sw=4.6) + path("M18,41 Q60,38 92,46", stroke="#d8b482", sw=3))
+    return "".join(out)
+
+
 def build():
     single("props", "bed", (160, 80), bed(), serves="the boy's bed; sprite size [2, 1]")
     strip("props", "door", (80, 128), [("closed", door(False)), ("open", door(True))],
@@ -307,3 +383,15 @@ def build():
            serves="the wall with a doorway between two rooms laid side by side (Scena_Alternative_1 Tabique, between the living room and the kitchen); sprite size [1.3, 6], placed like a middle layer")
     single("props", "radio_table", (48, 56), radio_table(), defs=GLOW,
            serves="the radio on its side table in the living room of the evening of the storm (Scena_Alternative_1 Radio); sprite size [0.6, 0.7]")
+    single("props", "calendar", (40, 50), calendar(),
+           serves="the kitchen calendar on the evening of the storm, October with the 12th ringed (Scena_Alternative_1 Calendario); sprite size [0.5, 0.62]")
+    single("props", "coat_hook", (64, 96), coat_hook(),
+           serves="Papa's jacket, rope and torch on their peg by the door (Scena_Alternative_1 Perchero); sprite size [0.8, 1.2]")
+    single("props", "fridge_drawing", (32, 40), fridge_drawing(),
+           serves="Will's crayon Pronch on the fridge door (Scena_Alternative_1 Dibujo); sprite size [0.4, 0.5]")
+    single("props", "table_set", (160, 24), table_set(),
+           serves="three plates and Papa's steaming cup on the table (Scena_Alternative_1 Platos, on the table's top); sprite size [2, 0.3]")
+    single("props", "porch_lamp", (24, 32), porch_lamp(), defs=GLOW,
+           serves="Ithan's lit porch lantern (Scena_Alternative_3 FarolIthan); sprite size [0.3, 0.4]")
+    single("props", "rope", (96, 48), rope(),
+           serves="Papa's rope from the street lamp's foot down into the drain (Scena_Alternative_3 Cuerda); sprite size [1.2, 0.6]")
