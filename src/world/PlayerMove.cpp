@@ -133,6 +133,17 @@ void PlayerMove::HizquierdaMovBolso() { mover(hizquierda, -1.0f, "walkbolso"); }
 void PlayerMove::CorrerDerechaMov() { mover(derecha, 1.0f, "run"); }
 void PlayerMove::CorrerHizquierdaMov() { mover(hizquierda, -1.0f, "run"); }
 
+// The cap and the bag are worn, not walked: their standing frames show from his first frame,
+// held still or not (a scene that opens on a conversation would show him bare-headed until he
+// first walked). Running has frames of its own, without either.
+void PlayerMove::mostrarPuesto() {
+    flag(animator, "gorro", gorro && !run);
+    flag(animator, "bolso", bolso && !run);
+}
+
+// Before the first frame is drawn: no physics step may come before it.
+void PlayerMove::onStart() { mostrarPuesto(); }
+
 // The branches below are not exclusive on purpose: every active variant runs its own mover,
 // so running or wearing the hat and bag together adds speed, and right wins over left.
 void PlayerMove::onStep() {
@@ -142,6 +153,8 @@ void PlayerMove::onStep() {
         else if (derecha && hizquierda && movBool)
             EfectoAgua.setActive(true);
     }
+
+    mostrarPuesto();
 
     if (!movBool) {
         objetoNegarMovimiento.setActive(true);
@@ -158,8 +171,6 @@ void PlayerMove::onStep() {
         return;
     }
 
-    flag(animator, "gorro", false);
-    flag(animator, "bolso", false);
     objetoNegarMovimiento.setActive(false);
 
     if (!gorro && !bolso) {
@@ -173,7 +184,6 @@ void PlayerMove::onStep() {
         }
     }
     if (gorro) {
-        flag(animator, "gorro", true);
         if (Derbool)
             DerechaMovGorro();
         else if (Izqbool)
@@ -182,7 +192,6 @@ void PlayerMove::onStep() {
             flag(animator, "walkgorro", false);
     }
     if (bolso) {
-        flag(animator, "bolso", true);
         if (Derbool)
             DerechaMovBolso();
         else if (Izqbool)
@@ -193,8 +202,6 @@ void PlayerMove::onStep() {
     if (run) {
         SonidoPasos = false;
         SonidoPasosRapido = true;
-        flag(animator, "gorro", false);
-        flag(animator, "bolso", false);
         if (Derbool)
             CorrerDerechaMov();
         else if (Izqbool)

@@ -63,12 +63,14 @@ public:
 
     [[nodiscard]] bool enAgua() const { return agua; }
 
+    void onStart() override;
     void onStep() override;
     void onTriggerEnter(const Contact& other) override;
     void onTriggerExit(const Contact& other) override;
 
 private:
     void mover(bool permitido, float signo, const char* flag);
+    void mostrarPuesto();  // the worn variants' flags, from gorro, bolso and run
     void pararPasos();
 };
 

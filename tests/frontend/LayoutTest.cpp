@@ -1,9 +1,11 @@
 // Texts that must not sit on one another, checked in the frame the window would draw: the
 // knocking of Scena_0.0.1 goes under the first dialogue box; the bag's pick-up notice under
 // the open bag and its "cannot use it here" over it; Scena_3's batting hint and Scena_21's
-// Continue keep clear of the bag button and of Will and Nancy.
+// Continue keep clear of the bag button and of Will and Nancy; the dialogue boxes' text keeps
+// off their frames' corners.
 #include "FadeGroup.h"
 #include "Harness.h"
+#include "TextLabel.h"
 #include "frontend/SceneView.h"
 #include "state/VerificarScene.h"
 
@@ -12,6 +14,10 @@ namespace {
 
 bool overlap(const view::Rect& a, const view::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool inside(const view::Rect& a, const view::Rect& b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
 }
 
 view::Rect grown(view::Rect r, float by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
@@ -114,6 +120,51 @@ TEST(Layout, TheBattingHintAndTheEndingsContinueKeepClear) {
                 (it.image.find("art/cast/") == 0 || it.image.find("art/boy/") == 0)) {
                 EXPECT_FALSE(overlap(seguir, it.rect)) << "Continue over " << it.image;
             }
+        }
+    }
+}
+
+// The dialogue box's picture, as tools/art/ui.py draws art/ui/panel_760x130: an inner rim 12 px
+// in from each edge, and in each corner a bracket whose 3 px strokes run 22 px in from the edges
+// and 26 px along them (round caps). Its typed text must keep inside the rim and off the
+// brackets; the plain box's text sits between the brackets altogether, the speaker's box's
+// beside the portrait, which covers its left brackets.
+TEST(Layout, TheDialogueBoxesTypeTheirTextInsideTheirFrame) {
+    constexpr float kRim = 12, kBracketIn = 20.5f, kBracketSpan = 29, kStroke = 3;
+    Scene s("Scena_21");
+    const ObjectRef canvas = s.engine->findByPath("Canvas");
+    ASSERT_TRUE(canvas.get());
+    struct Box {
+        const char* path;
+        bool betweenTheBrackets;
+    };
+    for (const Box b : {Box{"Canvas/DialoguePanel", true}, Box{"Canvas/HablanteNancy2", false}}) {
+        SCOPED_TRACE(b.path);
+        for (ObjectRef child : canvas.get()->children())  // one box on screen at a time
+            if (const SceneObject* o = child.get();
+                o && (o->name() == "DialoguePanel" || o->name().rfind("Hablante", 0) == 0))
+                child.setActive(false);
+        s.show(b.path);
+        ObjectRef texto = s.engine->findByPath(std::string(b.path) + "/Texto");
+        ASSERT_TRUE(texto.get());
+        texto.get()->getComponent<TextLabel>()->text = "A line as long as the box.";
+        s.draw();
+        const view::Rect box = s.picture("art/ui/panel_760x130.png").second;
+        const view::Rect text = s.text("A line as long as the box.").second;
+        EXPECT_TRUE(inside(text, grown(box, -kRim))) << "the text runs past the box's rim";
+        // Each bracket's two strokes, from its corner along both edges.
+        for (const bool right : {false, true})
+            for (const bool bottom : {false, true}) {
+                const float x = right ? box.x + box.w - kBracketIn - kBracketSpan : box.x + kBracketIn;
+                const float y = bottom ? box.y + box.h - kBracketIn - kBracketSpan : box.y + kBracketIn;
+                const view::Rect across{x, bottom ? y + kBracketSpan - kStroke : y, kBracketSpan, kStroke};
+                const view::Rect down{right ? x + kBracketSpan - kStroke : x, y, kStroke, kBracketSpan};
+                EXPECT_FALSE(overlap(text, across) || overlap(text, down))
+                    << "the text runs over the " << (bottom ? "bottom " : "top ") << (right ? "right" : "left")
+                    << " bracket";
+            }
+        if (b.betweenTheBrackets) {
+            EXPECT_TRUE(inside(text, grown(box, -(kBracketIn + kStroke)))) << "the text is not inside the brackets";
         }
     }
 }

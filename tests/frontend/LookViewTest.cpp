@@ -1,5 +1,7 @@
 // What the window makes of the look components, built without a display: depth layers,
 // night and lights, the mirror's picture, the weather, the pictures a scene names.
+#include <algorithm>
+
 #include "Darkness.h"
 #include "Harness.h"
 #include "Light.h"
@@ -162,6 +164,37 @@ TEST(LookView, ThePicturesOfASceneIncludeItsTemplates) {
     TestGame g(kLook);
     EXPECT_EQ(view::picturesOf(g.engine()),
               (std::vector<std::string>{"art/x/boy.png", "art/x/hills.png", "art/x/spark.png"}));
+}
+
+// The story's mornings and its park by day are drawn in daylight, from the daylit pictures of
+// their places; the scenes that share those places at night keep the night.
+TEST(LookView, TheStorysDaylitScenesAreDrawnByDayAndItsNightsStayNight) {
+    struct Case {
+        const char* scene;
+        bool day;
+    };
+    for (const Case c : {Case{"Scena_22", true}, Case{"Escena1", true}, Case{"Escena2", true}, Case{"Scena_6", false},
+                         Case{"Scena_16", false}}) {
+        SCOPED_TRACE(c.scene);
+        TestGame g("");
+        g.engine().loadSceneNow(c.scene);
+        g.frames(2);
+        view::Frame f;
+        view::build(g.engine(), f);
+        const float darkest = std::min({f.ambient.r, f.ambient.g, f.ambient.b});
+        if (c.day)
+            EXPECT_TRUE(!f.dark || darkest > 0.85f) << "ambient " << darkest;
+        else
+            EXPECT_TRUE(f.dark && darkest < 0.6f) << "ambient " << darkest;
+        int places = 0;
+        for (size_t i = 0; i < f.worldEnd; ++i) {
+            const std::string& image = f.items[i].image;
+            if (image.rfind("art/places/", 0) != 0 || image == "art/places/water_surface.png") continue;
+            ++places;
+            EXPECT_EQ(image.find("_day_") != std::string::npos, c.day) << image;
+        }
+        EXPECT_GT(places, 0) << "no place drawn";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The shipped boy pieces: each variant walks on the touch controls of the play canvas, raises
 // its own walking flag, and plays that variant's walking frames of the boy's sheet (the cap and
-// the bag are drawn into their own frames), coming back to that variant's standing frames.
+// the bag are drawn into their own frames), coming back to that variant's standing frames; held
+// still from the start, he stands in that variant's frames from the first frame.
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
 #include "AnimationController.h"
 #include "Harness.h"
 #include "Sprite.h"
@@ -41,6 +46,41 @@ TEST_P(BoyPieces, WalkOnTheTouchControlsWithTheirOwnLook) {
     EXPECT_FALSE(anim->getBool(v.walkFlag));
     EXPECT_EQ(g.get<Sprite>("Boy")->frame, v.standing);
     EXPECT_FALSE(g.get<PlayerMove>("Boy")->Derbool);
+}
+
+// A scene that opens on a conversation holds him still from the start: what he wears shows
+// all the same, from the first frame drawn, not only once he has walked.
+TEST_P(BoyPieces, WearTheirLookFromTheFirstFrameWhileHeldStill) {
+    const Variant v = GetParam();
+    TestGame g(std::string(R"({"objects": [
+        {"piece": ")") +
+               v.piece + R"(", "overrides": {"Boy": {"PlayerMove": {"movBool": false}}}},
+        {"piece": "Sounds"},
+        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"piece": "PlayHud"}]},
+        {"piece": "Fade"}]})");
+    g.frames(1);
+    EXPECT_EQ(g.get<Sprite>("Boy")->frame, v.standing);
+    g.frames(30);
+    EXPECT_EQ(g.get<Sprite>("Boy")->frame, v.standing);
+}
+
+// The same in the story: Scena_21 opens on its ending's conversation, and Will has his cap on.
+TEST(BoyPiece, WillWearsHisCapFromScena21sFirstFrame) {
+    TempDir save;
+    RunOptions o;
+    o.dataDir = sourceData();
+    o.saveDir = save.path();
+    o.scene = "Scena_21";
+    o.frames = 2;
+    o.inputFile = std::string(UMBRAL_SOURCE_DIR) + "/tests/world/scripts/GorroPrimerFrame.txt";
+    const RunResult r = runHeadless(o);
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const auto boy = nlohmann::json::parse(line)["components"];
+    EXPECT_FALSE(boy["PlayerMove"]["movBool"].get<bool>()) << "no longer held still: the case is gone";
+    EXPECT_EQ(boy["Sprite"]["frame"].get<int>(), 24) << "the cap's standing frame";
 }
 
 // The locker's "null" takes the boy out of sight until he leaves it; a door's "puerta" fades him

@@ -228,7 +228,7 @@ BOY_SPRITE = {"image": "art/boy/boy.png", "size": [1, 1.2], "order": 5}
 PLACES = ["house_bedroom", "house_hallway", "house_kitchen", "house_living", "street", "school_outside", "school_corridor",
           "school_classroom", "school_bathroom", "park", "hospital", "basement", "tunnel", "arena", "space", "baseball",
           "drain", "pump_room", "lake", "drawings_hall", "vault", "house_bedroom_day", "house_kitchen_day",
-          "house_kitchen_dawn"]
+          "house_kitchen_dawn", "park_day"]
 LAYERS = [  # name, tiles, tile width in units, sprite order
     ("Far", 3, 20, -40),
     ("Mid", 2, 30, -30),

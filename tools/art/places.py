@@ -320,15 +320,22 @@ def night_view(w, kind, rng):
     return "".join(items), defs
 
 
-def sunny_day_view(w, rng):
+def sunny_day_view(w, rng, kind="houses"):
     """What a window shows on a clear morning: a pale blue sky with a few clouds, the sun, the
-    neighbours' roofs and trees in full daylight."""
+    neighbours' roofs and trees in full daylight. With kind "trees", the far side of the park:
+    the town's roofs low behind two rows of trees in leaf, and a meadow."""
     body, defs = sky(w, "#8ec0ec", "#d8ecf8", "sunsky")
     items = [body, circle(1180, 70, 90, "#fff6d0", stroke=None, opacity=0.25), circle(1180, 70, 36, "#fff2b8", stroke=None)]
     for _ in range(10):  # fair-weather clouds
         cx, cy = rng.uniform(0, w), rng.uniform(30, 150)
         for k in range(3):
             items.append(ellipse(cx + k * 34 - 34, cy - (k == 1) * 12, rng.uniform(30, 50), rng.uniform(14, 22), "#ffffff", stroke=None, opacity=0.85))
+    if kind == "trees":
+        items.append(skyline(w, rng, 300, 30, 80, "#a8a0b0", lit=0.0, wmin=50, wmax=130))  # the town, pale in the distance
+        items.append(trees(w, rng, 330, 20, "#8ab47a", 90, 160))
+        items.append(trees(w, rng, 380, 26, "#5e9050", 80, 150))
+        items.append(rect(0, 370, w, H - 370, "#86b060", stroke=None))
+        return "".join(items), defs
     items.append(skyline(w, rng, 330, 60, 140, "#b08a78", lit=0.0))
     items.append(trees(w, rng, 360, 14, "#5a8a4e", 120, 200))
     items.append(rect(0, 330, w, H - 330, "#7a9a5a", stroke=None))
@@ -380,8 +387,9 @@ def rainy_day_view(w, rng):
 NEAR_TOP, NEAR_BOTTOM = 170, 392
 
 
-def near_layer(name, kind, rng, note):
-    """Dark shapes in front of the boy, at the bottom and the top edges; the middle stays clear."""
+def near_layer(name, kind, rng, note, col="#0a0c10"):
+    """Dark shapes in front of the boy, at the bottom and the top edges; the middle stays clear.
+    `col` is the plants' colour (in shadow at night, a deep green by day)."""
     items = []
     for m in range(3):
         ox = m * 800
@@ -411,7 +419,7 @@ def near_layer(name, kind, rng, note):
                     a = rng.uniform(-50, 50)
                     L = rng.uniform(60, 130)
                     items.append(path(f"M{f(bx)},{H} q{f(L * 0.2 * math.sin(math.radians(a)))},{f(-L * 0.6)} {f(L * math.sin(math.radians(a)))},{f(-L)}",
-                                      stroke="#0a0c10", sw=rng.uniform(5, 10)))
+                                      stroke=col, sw=rng.uniform(5, 10)))
         elif kind == "pillars":
             # the pillar's capital and its plinth, the shaft between left out
             items.append(rect(x, 0, 46, NEAR_TOP, "#0a0912", stroke=None))

@@ -140,11 +140,16 @@ def water(w, top, seed=5):
 
 # --- outdoor places -----------------------------------------------------------------------
 
-def street_lamp(x, ground=FLOOR):
-    pl.light(x + 31, ground - 211, "lamp")
-    return (pl.glow(x + 20, ground - 170, 160, 200, op=0.55) + rect(x - 4, ground - 200, 8, 200, P["grey0"], sw=1.5) +
+def street_lamp(x, ground=FLOOR, lit=True):
+    """A street lamp; lit, with its glow, its pool on the ground and a Light. Unlit (by day), the
+    post and the glass alone."""
+    post = (rect(x - 4, ground - 200, 8, 200, P["grey0"], sw=1.5) +
             path(f"M{x},{ground - 200} q0,-20 24,-20 h6", stroke=INK, sw=6) + path(f"M{x},{ground - 200} q0,-20 24,-20 h6", stroke=P["grey0"], sw=3.5) +
-            path(f"M{x + 20},{ground - 222} h22 l-4,10 h-14 z", fill=P["grey1"], sw=1.5) + ellipse(x + 31, ground - 211, 8, 3, P["glow"], stroke=None) +
+            path(f"M{x + 20},{ground - 222} h22 l-4,10 h-14 z", fill=P["grey1"], sw=1.5))
+    if not lit:
+        return post + ellipse(x + 31, ground - 211, 8, 3, "#d8dce0", stroke=None)
+    pl.light(x + 31, ground - 211, "lamp")
+    return (pl.glow(x + 20, ground - 170, 160, 200, op=0.55) + post + ellipse(x + 31, ground - 211, 8, 3, P["glow"], stroke=None) +
             pl.glow(x + 31, ground + 4, 90, 14, op=0.6))
 
 
@@ -189,14 +194,14 @@ def ground_band(w, top, col, kind="grass", rng=None):
     return "".join(out)
 
 
-def outdoor(name, far_kind, mid_items, near_kind, note, defs="", far_override=None):
+def outdoor(name, far_kind, mid_items, near_kind, note, defs="", far_override=None, near_col="#0a0c10"):
     if far_override:
         items, d = far_override
     else:
         items, d = night_view(FAR_W, far_kind, Rng(len(name) * 13))
     single("places", f"{name}_far", (FAR_W, H), pl.wrapped(items, FAR_W), defs=d, serves=f"{note}: far layer (parallax about 0.3)")
     single("places", f"{name}_mid", (MID_W, H), pl.wrapped(mid_items, MID_W), defs=GLOW_DEFS + defs, serves=f"{note}: middle layer (parallax 1)")
-    near_layer(name, near_kind, Rng(len(name) * 7), note)
+    near_layer(name, near_kind, Rng(len(name) * 7), note, col=near_col)
 
 
 def street():
@@ -242,17 +247,28 @@ def school_outside():
     return "".join(out)
 
 
-def park():
+def park(day=False):
+    """The park's path among the trees, its benches and lamps: at night the trees dark, the lamps
+    lit and a low fog; by day (the epilogue) the same park in leaf under the sun, the lamps out,
+    the grass bright, the path sandy and the trees' shade on the ground, no fog."""
     rng = Rng(41)
-    out = [pl.trees(MID_W, rng, FLOOR + 4, 10, "#1a2420", 220, 330)]
+    out = [pl.trees(MID_W, rng, FLOOR + 4, 10, "#3e6a3a" if day else "#1a2420", 220, 330)]
     for m in range(3):
         ox = m * 800
-        out.append(street_lamp(ox + 520))
+        out.append(street_lamp(ox + 520, lit=not day))
         bx = ox + 180
-        out.append(rect(bx, FLOOR - 44, 120, 10, P["wood1"], sw=1.5) + rect(bx, FLOOR - 70, 120, 10, P["wood1"], sw=1.5) +
+        out.append(rect(bx, FLOOR - 44, 120, 10, P["wood2"] if day else P["wood1"], sw=1.5) +
+                   rect(bx, FLOOR - 70, 120, 10, P["wood2"] if day else P["wood1"], sw=1.5) +
                    rect(bx + 10, FLOOR - 34, 8, 34, INK, stroke=None) + rect(bx + 100, FLOOR - 34, 8, 34, INK, stroke=None))
-    out.append(ground_band(MID_W, FLOOR, P["green0"], "grass", rng))
-    out.append(path(f"M0,{FLOOR + 30} Q{MID_W / 4},{FLOOR + 20} {MID_W / 2},{FLOOR + 34} T{MID_W},{FLOOR + 30} V{FLOOR + 60} H0 Z", fill="#3a3630", stroke=None, opacity=0.6))
+    out.append(ground_band(MID_W, FLOOR, "#5e9a48" if day else P["green0"], "grass", rng))
+    out.append(path(f"M0,{FLOOR + 30} Q{MID_W / 4},{FLOOR + 20} {MID_W / 2},{FLOOR + 34} T{MID_W},{FLOOR + 30} V{FLOOR + 60} H0 Z",
+                    fill="#c8b088" if day else "#3a3630", stroke=None, opacity=0.8 if day else 0.6))
+    if day:
+        # the trees' shade on the grass, and the sun on the path between
+        shade_rng = Rng(43)
+        for _ in range(14):
+            out.append(ellipse(shade_rng.uniform(0, MID_W), FLOOR + 12, shade_rng.uniform(60, 130), 9, "#2e5a2a", stroke=None, opacity=0.35))
+        return "".join(out), ""
     fog = lin_grad("fog", [(0, "#8a9ab8", 0), (1, "#8a9ab8", 0.25)])
     out.append(rect(0, FLOOR - 120, MID_W, 140, "url(#fog)", stroke=None))
     return "".join(out), fog
@@ -412,6 +428,10 @@ def build():
     outdoor("school_outside", "city", mid("school_outside", school_outside), "plants", "the school from outside")
     park_mid, d = mid("park", park)
     outdoor("park", "trees", park_mid, "plants", "the park and the forest at night", defs=d)
+    # the same park on a sunny day, for the epilogue
+    park_day_mid, d = mid("park_day", lambda: park(day=True))
+    outdoor("park_day", None, park_day_mid, "plants", "the park on a sunny day", defs=d,
+            far_override=pl.sunny_day_view(FAR_W, Rng(len("park") * 13), kind="trees"), near_col="#1e3a22")
     outdoor("tunnel", "dark", mid("tunnel", tunnel), "pillars", "the underground tunnel")
     outdoor("arena", None, mid("arena", arena), "rubble", "the boss arena", far_override=arena_far())
     outdoor("space", None, mid("space", space_mid), "space", "space, for the shooter", far_override=space_far())
