@@ -18,14 +18,16 @@ this tool.
 Who the box is set up for: the one the boy talks to. Where several of the cast speak, the one the
 talker is named after ("ChukF0" is Chuk's), else the one with most lines, the first to speak
 on a tie. A line of someone else of the cast shows that one's portrait and name while it is up
-(the game does it, from the same table: nothing here is written per line). Will's own lines keep
-their colour and their "Will:" under the box's own speaker; a conversation where only Will
-(or nobody: narration) speaks keeps the plain box, and so does one that names its panel by hand.
+(the game does it, from the same table: nothing here is written per line). The boy is in the
+table too, so that his own lines show his face and "Will" (keeping their colour), but a box is
+never his: he is the one who talks to them. A conversation where only Will (or nobody:
+narration) speaks keeps the plain box, and so does one that names its panel by hand.
 
     tools/speakers.py [FILE ...]     default: every data/scenes/*.json
     tools/speakers.py --check        change nothing; exit 1 if a file would change
     tools/speakers.py --voices       change nothing; list the conversations where someone of the
-                                     cast other than the box's own speaks, and how often
+                                     cast other than the box's own (and the boy) speaks, and how
+                                     often
 
 The names' English and Portuguese go into the catalogs (data/po) the way any new label's do:
 the tool writes them inline where a catalog lacks them and then runs tools/poextract.py, which
@@ -99,6 +101,8 @@ NAMED = {"mama": "mama", "papa": "papa", "scott": "scott", "nancy": "nancy", "ch
          "pronch": "pronch", "marta": "marta", "leo": "leo"}
 PREFIX = re.compile(r"^([^:«»]{1,40}):\s")
 PANEL_FIELDS = ("dialoguePanel", "displayText", "flecha")
+# The boy's portrait: his lines show it in whoever's box he talks in, but no box is set up for him.
+BOY = "will"
 
 
 def speaker(name, lines, cast):
@@ -109,6 +113,8 @@ def speaker(name, lines, cast):
         if not m or m.group(1) not in cast:
             continue
         portrait, names = cast[m.group(1)]
+        if portrait == BOY:
+            continue
         if not (ROOT / "art/portraits" / (portrait + ".svg")).exists():
             continue
         c = counts.setdefault(portrait, {})
@@ -152,7 +158,7 @@ def voices(data, cast):
         others = {}
         for line in lines:
             m = PREFIX.match(line) if isinstance(line, str) else None
-            if m and m.group(1) in cast and cast[m.group(1)][0] != own:
+            if m and m.group(1) in cast and cast[m.group(1)][0] not in (own, BOY):
                 others[m.group(1)] = others.get(m.group(1), 0) + 1
         if image and others:
             yield t.get("name", "Conversation"), own, others

@@ -42,6 +42,8 @@ class Speakers(unittest.TestCase):
             # a whispered line is still Scott's; Inés is named as most of her lines name her
             ("Timbre", ["Scott (en voz baja): A.", "Will: B.", ""], ("scott", "Scott")),
             ("Ghosty", ["Niña: A.", "Inés: B.", "Inés: C.", ""], ("ghosty", "Inés")),
+            # the boy is in the cast table, for his face on his lines, but the box is never his
+            ("Desayuno", ["Will: A.", "Will: B.", "Mamá: C.", ""], ("mama", "Mamá")),
             # Will alone, narration, a letter in quotes, someone outside the cast: the plain box
             ("Pensamiento", ["Will: Solo voy a mirar.", ""], None),
             ("Carta", ["Una carta.", "«Tomás: te espero.»", ""], None),
@@ -83,6 +85,7 @@ class Speakers(unittest.TestCase):
         # Read from the piece the game reads, with the names in the box's three languages.
         self.assertEqual(CAST["Scott (bajito)"], ("scott", ("Scott", "Scott", "Scott")))
         self.assertEqual(CAST["Voz de papá"], ("papa", ("Voz de papá", "Papa's voice", "Voz do papai")))
+        self.assertEqual(CAST["Will"], ("will", ("Will", "Will", "Will")))
         piece = json.loads(speakers.CAST.read_text(encoding="utf-8"))
         bad = [
             ("a name in two rows", lambda r: r[1]["prefijos"].append("Mamá"), "item 1: 'Mamá' is in two items"),

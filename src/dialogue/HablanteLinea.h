@@ -1,10 +1,11 @@
 // Who speaks the line in a speaker's dialogue box. The box is set up for the one the boy talks
 // to (its portrait and name); when a line is spoken by someone else of the cast ("Scott
-// (bajito): ..." inside the guard's conversation), the box shows that one's portrait and name
-// for the line, and the next line of the box's own speaker, of Will or of the narration puts
-// the box's own back. The speaker of a line comes from the "Name:" that opens its Spanish
-// text, which every language shares by position; the cast (`reparto`) is one table in the
-// SpeakerPanel piece, which tools/speakers.py reads too.
+// (bajito): ..." inside the guard's conversation, or Will's own "Will: ..."), the box shows that
+// one's portrait and name for the line, and the next line of the box's own speaker or of the
+// narration puts the box's own back. The speaker of a line comes from the "Name:" that opens
+// its Spanish text, which every language shares by position; the cast (`reparto`) is one table
+// in the SpeakerPanel piece, which tools/speakers.py reads too (and never sets a box up for
+// Will).
 #pragma once
 
 #include <string>
@@ -39,7 +40,7 @@ public:
     /// The box is about to show the line whose Spanish text is `espanol`.
     void hablaLinea(std::string_view espanol);
 
-    /// The cast member a Spanish line opens with, or nullptr (Will, narration, a stranger).
+    /// The cast member a Spanish line opens with (Will too), or nullptr (narration, a stranger).
     [[nodiscard]] const Voz* quienDice(std::string_view espanol) const;
 
 private:

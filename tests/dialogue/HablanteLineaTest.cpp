@@ -1,6 +1,6 @@
 // Who speaks the line: a speaker's box shows the portrait and the name of whoever of the cast
-// has the line, and its own speaker's for Will, the narration and strangers; a bad cast table
-// stops the load with the place it is wrong.
+// has the line, Will's for his own, and its own speaker's for the narration and strangers; a bad
+// cast table stops the load with the place it is wrong.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -26,7 +26,7 @@ TEST(HablanteLinea, EachLineShowsItsSpeakerAndTheBoxsOwnComesBackInEveryLanguage
     const Linea lineas[] = {
         ines,                                                     // Inés: her own box
         {"papa", "Voz de papá", "Papa's voice", "Voz do papai"},  // a voice keeps its label
-        ines,                                                     // Will: back to her
+        {"will", "Will", "Will", "Will"},                         // Will: his own face and name
         {"scott", "Scott", "Scott", "Scott"},                     // "Scott (bajito)"
         ines,                                                     // "Ghosty": her other name, her own box
         {"papa", "Papá", "Papa", "Papai"},                        // "Papá (muy lejos)"

@@ -1,6 +1,6 @@
 // A speaker's dialogue box, in the frame the window would draw: below the bag and pause
 // buttons, the speaker's portrait in it, and the name in the game's language; a line of someone
-// else of the cast draws that one's face and name in the same box.
+// else of the cast, Will's own too, draws that one's face and name in the same box.
 #include "Harness.h"
 #include "frontend/SceneView.h"
 #include "state/VerificarScene.h"
@@ -42,6 +42,22 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->runFrame(1.0 / 60.0);
     }
+    // The portrait in the speaker's box and the name over it, as drawn (one of `names`).
+    std::pair<std::string, std::string> shown(const std::vector<std::string>& names) {
+        view::Frame frame;
+        view::build(*engine, frame);
+        const view::Item* panel = nullptr;
+        std::pair<std::string, std::string> out;
+        for (const view::Item& it : frame.items)
+            if (it.kind == view::Item::Kind::Picture && it.image == "art/ui/panel_760x130.png") panel = &it;
+        for (const view::Item& it : frame.items) {
+            if (!panel || !rectsMeet(it.rect, panel->rect)) continue;
+            if (it.kind == view::Item::Kind::Picture && it.image.starts_with("art/portraits/")) out.first = it.image;
+            for (const std::string& who : names)
+                if (it.kind == view::Item::Kind::Text && it.text == who) out.second = it.text;
+        }
+        return out;
+    }
 
     Registry registry;
     TempDir save;
@@ -81,32 +97,16 @@ TEST_P(SpeakerBox, MamasBoxInScena2ClearsTheButtonsAndNamesHerInTheLanguage) {
     }
 }
 
-// In Scena_4y5, Will tells on Chuk: the teacher's and Scott's lines in Chuk's box.
-TEST_P(SpeakerBox, TheTeachersAndScottsLinesInChuksBoxDrawTheirFacesAndNames) {
+// In Scena_4y5, Will tells on Chuk: his own line, the teacher's and Scott's in Chuk's box.
+TEST_P(SpeakerBox, WillsTheTeachersAndScottsLinesInChuksBoxDrawTheirFacesAndNames) {
     ASSERT_NO_FATAL_FAILURE(play("Scena_4y5"));
     // The third answer's branch: its conversation opens by itself, on Will's line.
     engine->findByPath("ChukF0Rama").setActive(true);
     frames(2);
     const ObjectRef boton = engine->findByPath("Canvas/Controles/Botones/BotonInteractiveChukF0");
     ASSERT_TRUE(boton.get());
-    // The portrait in the box and the name over it, as drawn.
-    const auto shown = [&] {
-        view::Frame frame;
-        view::build(*engine, frame);
-        const view::Item* panel = nullptr;
-        std::pair<std::string, std::string> out;
-        for (const view::Item& it : frame.items)
-            if (it.kind == view::Item::Kind::Picture && it.image == "art/ui/panel_760x130.png") panel = &it;
-        for (const view::Item& it : frame.items) {
-            if (!panel || !rectsMeet(it.rect, panel->rect)) continue;
-            if (it.kind == view::Item::Kind::Picture && it.image.starts_with("art/portraits/")) out.first = it.image;
-            for (const char* who : {"Chuk", "Scott", GetParam().teacher})
-                if (it.kind == view::Item::Kind::Text && it.text == who) out.second = it.text;
-        }
-        return out;
-    };
     const std::pair<std::string, std::string> lines[] = {
-        {"art/portraits/chuk.png", "Chuk"},  // Will's line: the box's own
+        {"art/portraits/will.png", "Will"},  // it opens on Will's line
         {"art/portraits/maestra.png", GetParam().teacher},
         {"art/portraits/chuk.png", "Chuk"},
         {"art/portraits/scott.png", "Scott"},
@@ -117,7 +117,31 @@ TEST_P(SpeakerBox, TheTeachersAndScottsLinesInChuksBoxDrawTheirFacesAndNames) {
             ASSERT_TRUE(engine->pointerClick(boton));
         }
         frames(1);
-        EXPECT_EQ(shown(), lines[line]);
+        EXPECT_EQ(shown({"Chuk", "Scott", "Will", GetParam().teacher}), lines[line]);
+    }
+}
+
+// In Escena2 Chuk asks to play and Will has the last word; talked to again, the box is Chuk's
+// from its first line.
+TEST_P(SpeakerBox, ChuksBoxInEscena2GivesWillHisFaceAndTakesItBackWhenOpenedAgain) {
+    ASSERT_NO_FATAL_FAILURE(play("Escena2"));
+    engine->findByPath("Boy").get()->setPosition({7.2f, -1.25f, 0});
+    frames(3);
+    const ObjectRef boton = engine->findByPath("Canvas/Controles/Botones/BotonInteractiveChuk");
+    ASSERT_TRUE(boton.get());
+    const std::pair<std::string, std::string> chuk{"art/portraits/chuk.png", "Chuk"};
+    const std::pair<std::string, std::string> will{"art/portraits/will.png", "Will"};
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE("conversation " + std::to_string(vez + 1));
+        ASSERT_TRUE(engine->pointerClick(boton));
+        frames(1);
+        EXPECT_EQ(shown({"Chuk", "Will"}), chuk);
+        ASSERT_TRUE(engine->pointerClick(boton));
+        frames(1);
+        EXPECT_EQ(shown({"Chuk", "Will"}), will);
+        ASSERT_TRUE(engine->pointerClick(boton));  // the closing press
+        frames(2);
+        EXPECT_FALSE(engine->findByPath("Canvas/HablanteChuk").get()->activeInHierarchy());
     }
 }
 
