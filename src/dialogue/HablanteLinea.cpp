@@ -109,24 +109,40 @@ const Voz* HablanteLinea::quienDice(std::string_view espanol) const {
 void HablanteLinea::hablaLinea(std::string_view espanol) {
     if (!propioLeido_) {
         propioLeido_ = true;
-        if (const Image* i = retrato.get()) propio_.retrato = i->image;
+        if (const Image* i = retrato.get()) {
+            propio_.retrato = i->image;
+            colorPropio_ = i->color;
+        }
         if (const TraduccionTextos* t = nombre.get()) {
             propio_.es = t->TextoEspañol;
             propio_.en = t->TextoIngles;
             propio_.pt = t->TextoPortugues;
         }
     }
-    // The box's own speaker under another label ("Niña" in Inés's box) is still the box's own.
     const Voz* v = quienDice(espanol);
+    // Narration, or a voice that names itself in the line ("Sanitario: ..."): nobody of the cast
+    // says it, so the box names no one and its face steps back. The closing empty line keeps the
+    // box as its own.
+    if (!v && !espanol.empty()) {
+        mostrar(propio_.retrato, "", "", "", true);
+        return;
+    }
+    // The box's own speaker under another label ("Niña" in Inés's box) is still the box's own.
     if (v && v->retrato != propio_.retrato)
-        mostrar(v->retrato, v->es, v->en, v->pt);
+        mostrar(v->retrato, v->es, v->en, v->pt, false);
     else
-        mostrar(propio_.retrato, propio_.es, propio_.en, propio_.pt);
+        mostrar(propio_.retrato, propio_.es, propio_.en, propio_.pt, false);
 }
 
 void HablanteLinea::mostrar(const std::string& imagen, const std::string& es, const std::string& en,
-                            const std::string& pt) {
-    if (Image* i = retrato.get(); i && i->image != imagen) i->image = imagen;
+                            const std::string& pt, bool atenuado) {
+    if (Image* i = retrato.get()) {
+        if (i->image != imagen) i->image = imagen;
+        const Color c = atenuado ? Color{colorPropio_.r * kAtenuado, colorPropio_.g * kAtenuado,
+                                         colorPropio_.b * kAtenuado, colorPropio_.a}
+                                 : colorPropio_;
+        if (i->color != c) i->color = c;
+    }
     TraduccionTextos* t = nombre.get();
     if (!t || (t->TextoEspañol == es && t->TextoIngles == en && t->TextoPortugues == pt)) return;
     t->TextoEspañol = es;

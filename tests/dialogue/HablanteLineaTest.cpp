@@ -1,6 +1,6 @@
 // Who speaks the line: a speaker's box shows the portrait and the name of whoever of the cast
-// has the line, Will's for his own, and its own speaker's for the narration and strangers; a bad
-// cast table stops the load with the place it is wrong.
+// has the line, Will's for his own; narration and strangers name nobody and dim the box's own
+// face; a bad cast table stops the load with the place it is wrong.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -21,8 +21,10 @@ TEST(HablanteLinea, EachLineShowsItsSpeakerAndTheBoxsOwnComesBackInEveryLanguage
         const char* es;
         const char* en;
         const char* pt;
+        bool dimmed = false;
     };
     const Linea ines{"ghosty", "Inés", "Inés", "Inés"};
+    const Linea nadie{"ghosty", "", "", "", true};
     const Linea lineas[] = {
         ines,                                                     // Inés: her own box
         {"papa", "Voz de papá", "Papa's voice", "Voz do papai"},  // a voice keeps its label
@@ -30,8 +32,8 @@ TEST(HablanteLinea, EachLineShowsItsSpeakerAndTheBoxsOwnComesBackInEveryLanguage
         {"scott", "Scott", "Scott", "Scott"},                     // "Scott (bajito)"
         ines,                                                     // "Ghosty": her other name, her own box
         {"papa", "Papá", "Papa", "Papai"},                        // "Papá (muy lejos)"
-        ines,                                                     // "Radio": nobody of the cast
-        ines,                                                     // narration
+        nadie,                                                    // "Radio": nobody of the cast
+        nadie,                                                    // narration
     };
     TempDir save;
     RunOptions o;
@@ -51,6 +53,11 @@ TEST(HablanteLinea, EachLineShowsItsSpeakerAndTheBoxsOwnComesBackInEveryLanguage
             EXPECT_EQ(run.object("Canvas/HablanteInes/Retrato", n)["components"]["Image"]["image"],
                       std::string("art/portraits/") + l.portrait + ".png");
             EXPECT_EQ(run.text("Canvas/HablanteInes/Nombre", n), name);
+            const float red = run.object("Canvas/HablanteInes/Retrato", n)["components"]["Image"]["color"][0];
+            if (l.dimmed)
+                EXPECT_LT(red, 0.6f) << "the face did not step back for a line nobody of the cast says";
+            else
+                EXPECT_FLOAT_EQ(red, 1.0f) << "the face stayed dimmed on a speaker's line";
         }
 }
 
