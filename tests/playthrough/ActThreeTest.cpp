@@ -168,7 +168,7 @@ TEST(ActThree, PapasTalkAfterTheHugKeepsTheNewspaperAndTheWayOn) {
 }
 
 TEST(ActThree, TheOtherSideIsTheRoadOfPapasLightAndKeepsItsChapter) {
-    const auto d = continueAndPlay("scena_19", "otro_lado.txt", kContinue + 12720);
+    const auto d = continueAndPlay("scena_19", "otro_lado.txt", kContinue + 12765);
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(d[0]["scene"], "Scena_Alternative_1");
     EXPECT_TRUE(d[0]["state"]["scena_Alternative_1"]);
