@@ -6,9 +6,9 @@ import importlib.util
 import unittest
 from pathlib import Path
 
-spec = importlib.util.spec_from_file_location("readtime", Path(__file__).resolve().parent / "readtime.py")
-readtime = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(readtime)
+_found = importlib.util.spec_from_file_location("readtime", Path(__file__).resolve().parent / "readtime.py")
+readtime = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(readtime)
 
 TALK = "Canvas/Controles/Botones/BotonInteractive"
 
