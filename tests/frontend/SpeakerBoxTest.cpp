@@ -1,9 +1,9 @@
 // A speaker's dialogue box, in the frame the window would draw: below the bag and pause
 // buttons, the speaker's portrait in it, and the name in the game's language; a line of someone
 // else of the cast, Will's own too, draws that one's face and name in the same box.
+#include "FromMenu.h"
 #include "Harness.h"
 #include "frontend/SceneView.h"
-#include "state/VerificarScene.h"
 
 namespace umbral::test {
 namespace {
@@ -27,15 +27,7 @@ protected:
         eo.dataDir = sourceData();
         eo.saveDir = save.path();
         engine = std::make_unique<Engine>(registry, eo);
-        engine->loadSceneNow("Scena_Menu");
-        auto* state = engine->findFirst<VerificarScene>();
-        ASSERT_TRUE(state);
-        const std::string lang = GetParam().language;
-        state->InicioJuego = true;
-        state->Espanol = lang == "es";
-        state->Ingles = lang == "en";
-        state->Portugues = lang == "pt";
-        state->Guardar();
+        ASSERT_TRUE(startAtMenu(*engine, GetParam().language));
         engine->loadScene(scene);
         frames(3);
     }

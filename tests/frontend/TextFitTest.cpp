@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "FromMenu.h"
 #include "Harness.h"
 #include "TextLabel.h"
 #include "dialogue/DialogoManager.h"
@@ -18,7 +19,6 @@
 #include "shell/TraduccionTextos.h"
 #include "shell/TransferenciaPartida.h"
 #include "state/ManagerStats.h"
-#include "state/VerificarScene.h"
 
 namespace umbral::test {
 namespace {
@@ -213,14 +213,7 @@ TEST(TextFit, EveryTextFitsItsBoxInEveryLanguage) {
             eo.dataDir = sourceData();
             eo.saveDir = save.path();
             Engine engine(registry, eo);
-            engine.loadSceneNow("Scena_Menu");
-            auto* state = engine.findFirst<VerificarScene>();
-            ASSERT_TRUE(state);
-            state->InicioJuego = true;
-            state->Espanol = lang == Lang::Es;
-            state->Ingles = lang == Lang::En;
-            state->Portugues = lang == Lang::Pt;
-            state->Guardar();
+            ASSERT_TRUE(startAtMenu(engine, kLangNames[static_cast<int>(lang)]));
             for (const std::string& name : sceneNames()) {
                 engine.loadScene(name);
                 for (int i = 0; i < 3; ++i) engine.runFrame(1.0 / 60.0);
