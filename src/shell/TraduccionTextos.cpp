@@ -23,6 +23,14 @@ void TraduccionTextos::onStart() {
 
 void TraduccionTextos::onFrame() { mostrar(); }
 
+void TraduccionTextos::onActiveChanged(bool active) {
+    if (!active) return;
+    // Switched on by a timer or a button after this frame's pass: the frame would be drawn with
+    // the label's stored text. Its start comes only with the next frame, so find the state now.
+    if (!verificarScene.get()) onStart();
+    mostrar();
+}
+
 void TraduccionTextos::mostrar() {
     const VerificarScene* v = verificarScene.get();
     TextLabel* l = TextTraducir.get();

@@ -1,4 +1,5 @@
-// One translatable label: shows the text of the selected language, rechecked every frame.
+// One translatable label: shows the text of the selected language, rechecked every frame and
+// written at once when it comes on, so a panel never opens on one frame of another language.
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@ public:
 
     void onStart() override;
     void onFrame() override;
+    void onActiveChanged(bool active) override;
 
     /// Puts the text of the selected language on the label now (the frame does it too).
     void mostrar();

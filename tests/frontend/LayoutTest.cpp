@@ -4,10 +4,10 @@
 // Continue keep clear of the bag button and of Will and Nancy; the dialogue boxes' text keeps
 // off their frames' corners.
 #include "FadeGroup.h"
+#include "FromMenu.h"
 #include "Harness.h"
 #include "TextLabel.h"
 #include "frontend/SceneView.h"
-#include "state/VerificarScene.h"
 
 namespace umbral::test {
 namespace {
@@ -34,12 +34,7 @@ struct Scene {
         eo.dataDir = sourceData();
         eo.saveDir = save.path();
         engine = std::make_unique<Engine>(registry, eo);
-        // From the menu, as a player comes: the game state and the interface that survive loads.
-        engine->loadSceneNow("Scena_Menu");
-        if (auto* state = engine->findFirst<VerificarScene>()) {
-            state->InicioJuego = true;
-            state->Guardar();
-        }
+        startAtMenu(*engine);
         engine->loadScene(name);
         for (int i = 0; i < 3; ++i) engine->runFrame(1.0 / 60.0);
     }
@@ -97,6 +92,28 @@ TEST(Layout, TheBagsNoticesGoUnderAndOverTheOpenBag) {
     const auto noSirve = s.text("That doesn't work here.");
     EXPECT_LT(nuevo.first, bag.first) << "the pick-up notice over the open bag's title";
     EXPECT_GT(noSirve.first, bag.first) << "\"that doesn't work here\" hidden under the open bag";
+}
+
+// The bag is opened by a timer after the frame's pass, so the frame it opens on is drawn
+// before any frame of its own: its title must already be in the player's language.
+TEST(Layout, TheBagOpensWithItsTitleInTheLanguage) {
+    for (const auto& [lang, title] : {std::pair{"es", "Bolso"}, {"en", "Bag"}, {"pt", "Bolsa"}}) {
+        SCOPED_TRACE(lang);
+        Registry registry;
+        registerAllClasses(registry);
+        TempDir save;
+        EngineOptions eo;
+        eo.dataDir = sourceData();
+        eo.saveDir = save.path();
+        Engine engine(registry, eo);
+        ASSERT_TRUE(startAtMenu(engine, lang));
+        engine.loadScene("Scena_3");
+        for (int i = 0; i < 3; ++i) engine.runFrame(1.0 / 60.0);
+        ObjectRef bag = engine.findByPath("Canvas/PanelInventory");
+        ASSERT_TRUE(bag.get());
+        bag.setActive(true);
+        EXPECT_EQ(engine.findByPath("Canvas/PanelInventory/Titulo").get()->getComponent<TextLabel>()->text, title);
+    }
 }
 
 TEST(Layout, TheBattingHintAndTheEndingsContinueKeepClear) {
